@@ -1,0 +1,9 @@
+#include "support/files.h"
+
+namespace quenzel::test {
+
+std::filesystem::path DataPath(const std::filesystem::path& name) {
+    return QUENZEL_TEST_DATA / name;
+}
+
+}  // namespace quenzel::test
