@@ -12,6 +12,7 @@ endfunction()
 quenzel_precompiled(pch_common)
 quenzel_precompiled(pch_json <nlohmann/json.hpp>)
 quenzel_precompiled(pch_tests <nlohmann/json.hpp> <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(pch_tests PRIVATE GTest::gmock)
 
 # quenzel_library(NAME FOLDER [PCH target] [PUBLIC libraries...] [PRIVATE libraries...])
 # A library of every source file below the folder but its programs' *main.cpp.
