@@ -5,7 +5,7 @@ function(quenzel_precompiled name)
     target_link_libraries(${name} PRIVATE fmt::fmt)
     target_precompile_headers(${name} PRIVATE
         <algorithm> <array> <chrono> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <ranges>
-        <set> <span> <string> <unordered_map> <variant> <vector>
+        <set> <span> <string> <unordered_map> <utility> <variant> <vector>
         <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
 endfunction()
 
