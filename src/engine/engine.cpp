@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "base/random.h"
+#include "engine/audio/audio.h"
+#include "engine/device/device.h"
 #include "engine/resources/assets.h"
 #include "engine/resources/localisation.h"
 #include "engine/resources/settings.h"
@@ -24,13 +26,17 @@ struct Engine::Services {
         : clock(options.simulatedStart),
           screen(options.windowPixels),
           assets(AssetFolders(options)),
-          settings(options.dataFolder) {}
+          settings(options.dataFolder),
+          device(options.simulatedStart.has_value()),
+          audio(!options.simulatedStart) {}
 
     Clock clock;
     Screen screen;
     Assets assets;
     Localisation localisation{"text/en.json"};
     Settings settings;
+    Device device;
+    Audio audio;
     World world;
 };
 
@@ -49,6 +55,7 @@ void Engine::Step(double seconds) {
 
 void Engine::SetPaused(bool pause) {
     if (std::exchange(paused, pause) == pause) return;
+    services->audio.SetPaused(pause);
     services->world.NotifyPause(pause);
     if (pause) services->settings.Sync();
 }
