@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/resources/assets.h"
 #include "engine/resources/localisation.h"
 #include "engine/resources/settings.h"
@@ -37,6 +38,7 @@ struct Engine::Services {
     Settings settings;
     Device device;
     Audio audio;
+    Input input;
     World world;
 };
 
@@ -49,12 +51,13 @@ Engine::~Engine() = default;
 
 void Engine::Step(double seconds) {
     services->clock.BeginFrame(seconds);
-    services->world.Step([] {});
+    services->world.Step([this] { services->input.Deliver(); });
     services->settings.Save();
 }
 
 void Engine::SetPaused(bool pause) {
     if (std::exchange(paused, pause) == pause) return;
+    if (pause) services->input.Cancel();
     services->audio.SetPaused(pause);
     services->world.NotifyPause(pause);
     if (pause) services->settings.Sync();

@@ -39,7 +39,7 @@ public:
     /// The touch of this frame, if there is one.
     const std::optional<Touch>& FirstTouch() const { return touch; }
 
-    /// Finds the object of the 3D view at a point, or null. It is pressed when the UI there only lets touches through.
+    /// Finds the object of the 3D view at a point, or null. It is pressed when no UI there keeps the press to itself.
     std::function<SceneObject*(Vec2 point)> pickInSpace;
 
 private:
@@ -53,7 +53,7 @@ private:
     void MoveTo(Vec2 point);
     void StepTo(Vec2 point);
     void End(bool canceled);
-    SceneObject* PressTargetAt(Vec2 point) const;
+    SceneObject* PickInSpace(Vec2 point) const;
 
     std::deque<Report> reports;
     std::optional<Touch> touch;

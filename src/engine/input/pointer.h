@@ -25,6 +25,8 @@ public:
     virtual void OnPointerEnter(const PointerEvent&) {}
     /// After `OnPointerUp`, when the pointer was lifted on the pressed object and no other object took it for a drag.
     virtual void OnPointerClick(const PointerEvent&) {}
+    /// Whether the object of the 3D view under the pointer is pressed as well.
+    virtual bool SharesPresses() const { return false; }
 
 protected:
     ~PressHandler() = default;

@@ -38,6 +38,11 @@ public:
     Ref(T& object) : target(&object), lifetime(object.GetLifetime()) {}
     Ref(T* object) : target(object), lifetime(object ? object->GetLifetime() : Lifetime()) {}
 
+    /// `T` may also be an interface that a tracked object implements.
+    template <std::derived_from<Tracked> Object>
+    requires(!std::same_as<Object, T> && std::convertible_to<Object*, T*>) Ref(Object& object)
+        : target(&object), lifetime(object.GetLifetime()) {}
+
     template <class Derived>
     requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
         : Ref(other.Get()) {}

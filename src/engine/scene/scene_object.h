@@ -151,6 +151,7 @@ public:
     Vec3 ToWorld(Vec3 local) const;
     /// A space that is scaled to nothing maps every point to its origin.
     Vec3 ToLocal(Vec3 world) const;
+    Vec3 FromParent(Vec3 point) const;
     Vec2 ToLocal(Vec2 screenPoint) const { return ToLocal(Vec3(screenPoint, 0)); }
 
 private:

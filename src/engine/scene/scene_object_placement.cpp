@@ -114,8 +114,11 @@ Vec3 SceneObject::ToWorld(Vec3 local) const {
 }
 
 Vec3 SceneObject::ToLocal(Vec3 world) const {
-    const Vec3 inParent = parent ? parent->ToLocal(world) : world;
-    Vec3 local = glm::conjugate(LocalRotation(*this)) * (inParent - LocalPosition());
+    return FromParent(parent ? parent->ToLocal(world) : world);
+}
+
+Vec3 SceneObject::FromParent(Vec3 point) const {
+    Vec3 local = glm::conjugate(LocalRotation(*this)) * (point - LocalPosition());
     for (int axis = 0; axis < 3; ++axis) local[axis] = scale[axis] != 0 ? local[axis] / scale[axis] : 0;
     return local;
 }

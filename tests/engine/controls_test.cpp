@@ -1,0 +1,102 @@
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "support/engine_test.h"
+
+namespace quenzel {
+namespace {
+
+struct ControlsTest : test::EngineTest {
+    void Drag(Vec2 from, Vec2 to) {
+        Input::Get().Press(from);
+        Input::Get().Move(to);
+        Frames(2);
+        Input::Get().Release(to);
+        Frames();
+    }
+
+    SceneObject& AddCounter(SceneObject& parent, Vec2 size) {
+        return parent.AddChild("Button").SetSize(size).Add<Button>().OnClick(parent, [this] { ++clicks; }).Object();
+    }
+
+    SceneObject& canvas = AddCanvas(Root(), "Canvas");
+    int clicks = 0;
+};
+
+TEST_F(ControlsTest, AnchorsFollowTheParentAndMovingKeepsThePlace) {
+    SceneObject& bar = canvas.AddChild("Bar").AlongTop(200, {.left = 40, .top = 10});
+    SceneObject& badge = bar.AddChild("Badge").SetSize({100, 50}).Pin(Anchor::BottomRight, {-10, 0});
+    EXPECT_EQ(bar.WorldRect(), (Rect{{40, 2350}, {1440, 2550}}));
+    EXPECT_EQ(badge.WorldRect(), (Rect{{1330, 2350}, {1430, 2400}}));
+
+    badge.SetParentInPlace(canvas.AddChild("Zoomed").SetScale(2));
+    EXPECT_EQ(badge.WorldRect(), (Rect{{1330, 2350}, {1430, 2400}}));
+}
+
+TEST_F(ControlsTest, NestedLayoutsSettleInOneFrame) {
+    const StackStyle style{.spacing = 10, .padding = Insets::All(20), .stretches = true, .fitsLength = true};
+    SceneObject& column = AddColumn(canvas, "Column", style).SetWidth(440).Pin(Anchor::BottomLeft);
+    SceneObject& row = AddRow(column, "Row").SetHeight(60);
+    row.AddChild("Fixed").SetSize({100, 60});
+    SceneObject& rest = Flexible(row.AddChild("Rest").SetHeight(40));
+    column.AddChild("Hidden").SetHeight(999).SetActive(false);
+    SceneObject& grid = AddGrid(column, "Grid", {.columns = 2, .fitsHeight = true});
+    grid.AddChild("1");
+    grid.AddChild("2");
+    SceneObject& third = grid.AddChild("3");
+    Frames();
+    EXPECT_EQ(column.Size(), Vec2(440, 310));
+    EXPECT_EQ(rest.WorldRect(), (Rect{{120, 240}, {420, 280}}));
+    EXPECT_EQ(third.WorldRect(), (Rect{{170, 20}, {270, 120}}));
+}
+
+TEST_F(ControlsTest, OnlyAPressAndReleaseOnTheTopmostButtonClicks) {
+    const Vec2 center = AddCounter(canvas, {200, 200}).WorldPosition();
+    Drag(center, center + 50.0f);
+    Drag(center, center + 500.0f);
+    EXPECT_EQ(clicks, 1);
+
+    Input::Get().Press(center);
+    Input::Get().Cancel();
+    Frames(2);
+    SceneObject& cover = AddCanvas(Root(), "Cover", 1).Add<TouchBlocker>().Object();
+    Drag(center, center);
+    EXPECT_EQ(clicks, 1);
+
+    cover.touchable = false;
+    Drag(center, center);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlsTest, AScrollTakesThePressCoastsAndSpringsBack) {
+    ScrollView& view = AddScrollView(canvas, "List");
+    const Vec2 center = view.Object().SetSize({400, 400}).WorldPosition();
+    AddCounter(view.content->SetHeight(1000), {400, 1000});
+    Drag(center - Vec2(0, 400), center - Vec2(0, 400));
+    Drag(center, center + Vec2(0, 100));
+    EXPECT_EQ(clicks, 0) << "clipped, then scrolled";
+    RunFor(3);
+    EXPECT_EQ(view.Position(), 600);
+    EXPECT_FALSE(view.IsMoving());
+
+    Input::Get().Wheel(center, 1);
+    RunFor(3);
+    EXPECT_NEAR(view.Position(), 350, 20);
+}
+
+TEST_F(ControlsTest, AFastDragIsReportedInShortSteps) {
+    auto& slider = canvas.AddChild("Slider").Fill().Add<Slider>();
+    slider.maxValue = 1440;
+    float last = 0, longest = 0;
+    slider.onChanged = {slider, [&](float value) { longest = std::max(longest, value - std::exchange(last, value)); }};
+    Drag({0, 100}, {1400, 100});
+    EXPECT_FLOAT_EQ(slider.Value(), 1400);
+    EXPECT_LE(longest, Input::MaxDragStep);
+}
+
+}  // namespace
+}  // namespace quenzel
