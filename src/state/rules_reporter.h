@@ -11,7 +11,7 @@ namespace quenzel {
 enum class CurrencyType;
 enum class HintType;
 enum class PurchaseFailureReason;
-class Fish;
+struct Fish;
 class UserEventState;
 class UserPuzzleState;
 class UserState;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "state/reward.h"
+#include "state/player/reward.h"
 
 namespace quenzel {
 
-class Puzzle;
+struct Puzzle;
 struct EventConfig;
 
 /// Ties the nodes of an event's campaign map to the puzzles of the catalogue.

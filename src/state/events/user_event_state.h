@@ -5,7 +5,7 @@
 
 #include "base/json_fwd.h"
 #include "state/events/event_id.h"
-#include "state/user_currency.h"
+#include "state/player/user_currency.h"
 
 namespace quenzel {
 

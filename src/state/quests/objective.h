@@ -6,7 +6,7 @@
 
 #include "base/json_fwd.h"
 #include "state/filter_list.h"
-#include "state/reward.h"
+#include "state/player/reward.h"
 
 namespace quenzel {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 namespace quenzel {
-class Fish;
+struct Fish;
 }
 
 /// How the game tells the player's quests what has happened. None of these saves.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "base/json_fwd.h"
+
+/// The game clock. Times that do not fit into 32 bits saturate.
+namespace quenzel::ZotTime {
+
+/// A reading of a calendar and clock, in no particular time zone.
+using DateTime = std::chrono::local_time<std::chrono::microseconds>;
+
+inline constexpr DateTime ZeroDateTime = std::chrono::local_days(std::chrono::year(1) / 1 / 1);
+inline constexpr int SecondsPerDay = 86'400;
+
+DateTime Now();
+DateTime UtcNow();
+/// The last local midnight.
+DateTime Today();
+
+/// Seconds since 1970 in UTC: the clock of stored times and cool-downs.
+int CurrentClientTime();
+std::int64_t CurrentClientTimeMS();
+/// Seconds since 1970 in local time: the clock that days are counted on.
+int CurrentClientLocalTimestamp();
+/// The `CurrentClientTime` at which the local clock reads `time`.
+int ToEpoch(DateTime time);
+/// What `CurrentClientTime` will be after so many seconds.
+int SecondsFromNow(int seconds);
+
+/// Local time cut into periods of equal length, numbered from 1970.
+struct Rotation {
+    int length = SecondsPerDay;
+    /// Seconds by which the periods are shifted from local midnight.
+    int offset = 0;
+
+    /// The period of a local timestamp; 0 stands for now.
+    int NumberAt(int localTimestamp) const;
+    int SecondsUntilNext() const;
+};
+
+/// [year, month, day]
+Json JSONArrayForDate(DateTime date);
+/// [year, month, day, hour, minute, second]
+Json JSONArrayForDateTime(DateTime date);
+/// These give `ZeroDateTime` for a node that holds no date.
+DateTime DateFromJSONNode(const Json& node);
+DateTime DateTimeFromJSONNode(const Json& node);
+
+}  // namespace quenzel::ZotTime

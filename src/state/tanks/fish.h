@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/design/fish_config.h"
+
+namespace quenzel {
+
+/// One fish. It is held by `std::shared_ptr` and told from others of its species by address.
+struct Fish {
+    explicit Fish(const quenzel::FishConfig& config);
+    explicit Fish(const Json& saved);
+
+    Json AsJSONObject() const;
+
+    /// Every fish in play has one: those of unknown species are set aside when the game loads.
+    const quenzel::FishConfig& FishConfig() const;
+    int SellPriceShells() const { return FishConfig().SellPriceShells(); }
+
+    bool IsRewardReady() const;
+    std::vector<Reward> GetGeneratedRewards() const;
+    /// Credits the generated rewards and starts the wait for the next. It neither tests readiness nor saves.
+    void CollectRewardGenerators(bool hidden);
+
+    void WasFed();
+    /// Turns the feeds into a step of growth.
+    void Collect();
+    void Grow();
+
+    /// Its points on a match's board.
+    int CurrentPower(bool isPlayerFish) const { return isPlayerFish ? 1 : 0; }
+    bool HasNextUpgrade() const { return false; }
+    int CostToUpgrade() const;
+
+    std::string FishId;
+    int FeedsSinceLastCollect = 0;
+    int CollectsSinceLastGrowth = 0;
+    /// Game-clock seconds; the largest integer for a fish that yields nothing.
+    int NextRewardReady = MaxInt;
+    bool DoNotSave = false;
+};
+
+using FishList = std::vector<std::shared_ptr<Fish>>;
+
+/// A fish on a match's board, with the points for catching it.
+struct BoardFish {
+    int Value = 0;
+    std::shared_ptr<quenzel::Fish> Fish;
+};
+
+}  // namespace quenzel
