@@ -2,6 +2,7 @@ find_package(PkgConfig REQUIRED)
 # Linked by name only: SDL's own compiler flags would rule out the shared precompiled header.
 pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(HARFBUZZ REQUIRED harfbuzz)
 
 find_package(benchmark REQUIRED)
 find_package(CLI11 REQUIRED)

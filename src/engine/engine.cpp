@@ -3,12 +3,15 @@
 #include "base/random.h"
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
+#include "engine/draw/pictures.h"
 #include "engine/input/input.h"
 #include "engine/resources/assets.h"
 #include "engine/resources/localisation.h"
 #include "engine/resources/settings.h"
 #include "engine/scene/world.h"
 #include "engine/screen.h"
+#include "engine/space/physics.h"
+#include "engine/text/fonts.h"
 
 namespace quenzel {
 namespace {
@@ -29,7 +32,9 @@ struct Engine::Services {
           assets(AssetFolders(options)),
           settings(options.dataFolder),
           device(options.simulatedStart.has_value()),
-          audio(!options.simulatedStart) {}
+          audio(!options.simulatedStart) {
+        input.pickInSpace = [this](Vec2 point) { return physics.Pick(point); };
+    }
 
     Clock clock;
     Screen screen;
@@ -38,6 +43,9 @@ struct Engine::Services {
     Settings settings;
     Device device;
     Audio audio;
+    Pictures pictures;
+    Fonts fonts;
+    Physics physics;
     Input input;
     World world;
 };

@@ -21,6 +21,8 @@ struct BoxStyle {
     Insets insets;
 };
 
+void PaintBox(Painter& painter, Rect rect, const BoxStyle& style);
+
 /// A rounded rectangle, sharp at any size.
 class Box : public Graphic {
 public:

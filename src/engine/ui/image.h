@@ -9,6 +9,9 @@ namespace quenzel {
 
 class Material;
 
+/// The largest rectangle of the given shape that fits in the middle of another.
+Rect FitInside(Rect rect, Vec2 shape);
+
 /// A picture, named by its id: "icons/coin" is `pictures/icons/coin.png` among the assets.
 class Image : public Graphic {
 public:

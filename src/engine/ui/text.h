@@ -43,6 +43,8 @@ public:
     Vec2 PreferredSize() const;
     /// Whether it is too large for its rectangle even at its smallest size.
     bool Overflows() const;
+    /// The em that it is drawn at.
+    float FittedSize() const;
     /// The text as it reads, without tags.
     std::string PlainText() const;
 

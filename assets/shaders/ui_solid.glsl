@@ -1,0 +1,8 @@
+// Plain colour.
+#include "ui.glsl"
+
+#ifndef VERTEX
+void main() {
+    result = color;
+}
+#endif

@@ -1,0 +1,154 @@
+#include "engine/device/display.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include "base/bad_input.h"
+#include "engine/draw/gl/renderer.h"
+#include "engine/resources/assets.h"
+#include "engine/screen.h"
+#include "engine/space/camera.h"
+#include "engine/space/water_ripple.h"
+
+namespace quenzel {
+namespace {
+
+constexpr const char* OffscreenDriver = "offscreen";
+constexpr glm::ivec2 MinWindowSize{216, 384};
+/// The most of the desktop's height that a new window takes.
+constexpr float MaxDesktopShare = 0.92f;
+constexpr Color SideBars = Color::Hex(0x031b36);
+
+/// SDL's video system, for as long as this lives.
+class Video {
+public:
+    explicit Video(bool visible) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, visible ? SDL_getenv("SDL_VIDEODRIVER") : OffscreenDriver,
+                                SDL_HINT_OVERRIDE);
+        // Only a window has a main loop that would hear of an interrupt.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, visible ? "0" : "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw BadInput("There is no display to draw on: {}", SDL_GetError());
+    }
+
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    /// With no desktop, SDL falls back on a driver that shows nothing.
+    static bool FellBack() {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        return (driver == OffscreenDriver || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    }
+};
+
+glm::ivec2 FitDesktop(glm::ivec2 size) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    return Vec2(size) * std::min(MaxDesktopShare * static_cast<float>(desktop.h) / static_cast<float>(size.y), 1.0f);
+}
+
+SDL_Window* OpenWindow(const std::string& title, bool visible) {
+    if (visible && Video::FellBack()) throw BadInput("There is no display to open the game's window on");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    const glm::ivec2 size = visible ? FitDesktop(Screen::Get().WindowPixels()) : MinWindowSize;
+    const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | flags);
+    if (!window) throw BadInput("The game's window cannot be opened: {}", SDL_GetError());
+    return window;
+}
+
+SDL_GLContext MakeContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) throw BadInput("OpenGL ES 3 is not available: {}", SDL_GetError());
+    return context;
+}
+
+void SetIcon(SDL_Window* window) {
+    const auto file = Assets::Get().Find("pictures/app_icon.png");
+    SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+const gl::Target& DrawFrame(gl::Renderer& renderer) {
+    const Screen& screen = Screen::Get();
+    const Camera* camera = Camera::Main();
+    Painter painter(screen.Size(), screen.PixelsPerUnit());
+    const WaterRipple* ripple = camera ? camera->Object().Find<WaterRipple>() : nullptr;
+    if (ripple && ripple->IsEnabled()) ripple->Paint(painter);
+    PaintCanvases(painter);
+    const Shot shot = camera ? camera->TakeShot() : Shot{.background = SideBars};
+    return renderer.DrawFrame(glm::max(screen.Viewport().Size(), 1.0f), screen.Size(), shot, painter);
+}
+
+}  // namespace
+
+struct Display::Parts {
+    Parts(const std::string& title, bool visible)
+        : visible(visible),
+          video(visible),
+          window(OpenWindow(title, visible), SDL_DestroyWindow),
+          context(MakeContext(window.get()), SDL_GL_DeleteContext) {}
+
+    bool visible;
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    gl::Renderer renderer;
+};
+
+Display::Display() : parts(std::make_unique<Parts>("", false)) {}
+
+Display::Display(const std::string& title) : parts(std::make_unique<Parts>(title, true)) {
+    SDL_SetWindowMinimumSize(parts->window.get(), MinWindowSize.x, MinWindowSize.y);
+    SetIcon(parts->window.get());
+    SDL_GL_SetSwapInterval(1);
+    FitScreen();
+}
+
+Display::~Display() = default;
+
+void Display::Draw() {
+    const gl::Target& frame = DrawFrame(parts->renderer);
+    if (!parts->visible) return glFinish();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(SideBars.r, SideBars.g, SideBars.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    frame.CopyTo(0, Screen::Get().Viewport().min);
+    SDL_GL_SwapWindow(parts->window.get());
+}
+
+Bitmap Display::Capture() {
+    return DrawFrame(parts->renderer).Read();
+}
+
+Bitmap Display::Develop(const Picture& picture) {
+    return parts->renderer.Develop(picture);
+}
+
+void Display::FitScreen() const {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(parts->window.get(), &pixels.x, &pixels.y);
+    if (parts->visible) Screen::Get().Resize(pixels);
+}
+
+Vec2 Display::ToScreen(Vec2 share) const {
+    return Screen::Get().FromWindow(share * Vec2(Screen::Get().WindowPixels()));
+}
+
+Vec2 Display::WindowPoints() const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(parts->window.get(), &points.x, &points.y);
+    return glm::max(points, 1);
+}
+
+}  // namespace quenzel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/draw/bitmap.h"
+
+namespace quenzel {
+
+struct Picture;
+
+/// Where the running engine's frames are drawn, at the size of its `Screen`. The engine works without one, and either
+/// may outlive the other. There is one at a time.
+class Display {
+public:
+    /// One that is never seen and needs no desktop, for captures. Throws `BadInput` if OpenGL ES 3 cannot be had.
+    Display();
+    /// A window. Throws `BadInput` if there is no desktop to open it on.
+    explicit Display(const std::string& title);
+    ~Display();
+
+    /// Draws the main camera's view and the UI over it, and shows the frame.
+    void Draw();
+    /// Draws a frame and returns it, without side bars.
+    Bitmap Capture();
+    /// The same into a PNG file. Throws `BadInput` if that cannot be written.
+    void Capture(const std::filesystem::path& file) { WritePng(Capture(), file); }
+    /// The pixels of any picture.
+    Bitmap Develop(const Picture& picture);
+
+    /// Tells `Screen` the window's present size.
+    void FitScreen() const;
+    /// From a share of the window's width and height, counted from the top left, to screen space.
+    Vec2 ToScreen(Vec2 share) const;
+    /// The window's size in the points that the mouse is reported in.
+    Vec2 WindowPoints() const;
+
+private:
+    struct Parts;
+
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace quenzel

@@ -1,0 +1,53 @@
+#include "engine/ui/text.h"
+#include "support/engine_test.h"
+
+namespace quenzel::test {
+namespace {
+
+class TextTest : public EngineTest {
+protected:
+    Text& Add(std::string text, TextStyle style = {}, Vec2 room = Vec2(0)) {
+        return Root().AddChild("Text").SetSize(room).Add<Text>(std::move(text), style);
+    }
+
+    float WidthOf(std::string text) { return Add(std::move(text)).PreferredSize().x; }
+
+    float RowsOf(std::string text, float width) {
+        return Add(std::move(text), {.wraps = true, .lineSpacing = 1}, {width, 0}).PreferredSize().y / TextStyle().size;
+    }
+};
+
+TEST_F(TextTest, WrapsAtBlanksAndNewlines) {
+    const float twoWords = WidthOf("reef reef");
+    EXPECT_EQ(RowsOf("reef reef reef reef", twoWords), 2);
+    EXPECT_EQ(RowsOf("reef reef reef reef", twoWords - 5), 4);
+    EXPECT_EQ(RowsOf("reef\n\nreef", twoWords), 3);
+    EXPECT_EQ(RowsOf("reefreefreef", twoWords), 2) << "a word that fits no row is cut";
+    EXPECT_EQ(RowsOf("", twoWords), 0);
+}
+
+TEST_F(TextTest, ShrinksOnlyAsFarAsItMustAndMay) {
+    const float width = WidthOf("Clownfish");
+    Text& text = Add("Clownfish", {}, {width, 100});
+    EXPECT_EQ(text.FittedSize(), 60);
+
+    text.Object().SetWidth(width * 0.75f);
+    EXPECT_NEAR(text.FittedSize(), 45, 0.5);
+    EXPECT_FALSE(text.Overflows());
+
+    text.text = "Electric Blue Clownfish";
+    EXPECT_EQ(text.FittedSize(), 40);
+    EXPECT_TRUE(text.Overflows());
+}
+
+TEST_F(TextTest, PairsAreKerned) {
+    EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 1);
+}
+
+TEST_F(TextTest, OnlyKnownTagsAreTakenOut) {
+    EXPECT_EQ(Add("<b>a</b><color=#ff0000>b</color><icon=icons/coin>c").PlainText(), "abc");
+    EXPECT_EQ(Add("1 < 2 <i>x</b> <color=red> <").PlainText(), "1 < 2 <i>x <color=red> <");
+}
+
+}  // namespace
+}  // namespace quenzel::test
