@@ -5,9 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/maths.h"
 #include "engine/scene/ref.h"
 
 namespace quenzel {
+
+/// Adverts are measured in dots of a screen with so many to the inch.
+inline constexpr float BaseDensity = 160;
+inline constexpr Vec2 StandardBannerSize{320, 40};
 
 /// A place in the game where a rewarded video is offered.
 struct AdPlacement {

@@ -24,6 +24,9 @@ struct LocalNotification {
     std::chrono::local_seconds fireTime;
 };
 
+/// "2025-03-03 20:00:00"
+std::string WallClockText(std::chrono::local_seconds time);
+
 /// Has the device show messages while the game is not in front.
 class LocalNotifications {
 public:
