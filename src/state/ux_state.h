@@ -81,6 +81,8 @@ public:
     bool IsTappingUI = false;
     /// See `PuzzleAutoStart`.
     bool autoStart = false;
+    /// The praise that a word got last.
+    int LastMessageIndex = -1;
 
     // Shortfalls and rewarded videos
 

@@ -16,7 +16,7 @@ void World::AddScene(std::string name, SceneBuilder builder) {
 }
 
 void World::LoadScene(std::string_view name) {
-    if (scenes.contains(name)) {
+    if (HasScene(name)) {
         nextScene = name;
     } else {
         Log::Error("There is no scene named {}", name);

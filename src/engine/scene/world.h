@@ -28,6 +28,7 @@ public:
     void AddScene(std::string name, SceneBuilder builder);
     /// At the start of the next frame, replaces every top-level object but the survivors with the named scene.
     void LoadScene(std::string_view name);
+    bool HasScene(std::string_view name) const { return scenes.contains(name); }
     const std::string& SceneName() const { return sceneName; }
     /// The game time at which the present scene was loaded.
     double SceneLoadTime() const { return sceneLoadTime; }

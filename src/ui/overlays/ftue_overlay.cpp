@@ -1,0 +1,77 @@
+#include "ui/overlays/ftue_overlay.h"
+
+#include "engine/audio/audio.h"
+#include "engine/device/device.h"
+#include "engine/resources/localisation.h"
+#include "state/design/design_information.h"
+#include "state/helpers/orv_utils.h"
+#include "ui/root/ui_manager.h"
+#include "ui/theme/controls.h"
+
+namespace quenzel {
+namespace {
+
+constexpr std::string_view FrameRateId = "Overlay";
+
+}  // namespace
+
+void FTUEOverlay::Show(FTUEOverlays& overlayManager, Action cb, const FTUEOverlays::OverlayConfig& cfg) {
+    UIManager& ui = *UIManager::Instance;
+    if (ui.ActiveScene) ui.reporter->TrackPopupViewed(ui.ActiveScene->WindowType(), cfg.overlayType);
+    OverlayManager = overlayManager;
+    Object().SetActive(true);
+    Callback = std::move(cb);
+    OrvUtils::SetAnimatorTrigger(Animator, IntroAnimToken.empty() ? "PlayAnimation" : Tr(IntroAnimToken));
+}
+
+void FTUEOverlay::OnClose() {
+    RemoveFrameRateRequest(FrameRateId);
+    PlaySound(SoundOnClose);
+    Object().SetActive(false).Destroy();
+    std::exchange(Callback, nullptr)();
+}
+
+void FTUEOverlay::Update() {
+    if (IsClosing || !Animator) return;
+    const auto state = Animator->CurrentState();
+    const bool sameState = std::exchange(lastAnimNameHash, state.id) == state.id;
+    const bool standsStill = std::exchange(lastAnimTime, state.normalizedTime) == state.normalizedTime;
+    const bool finished = sameState && (standsStill || (!state.loops && state.normalizedTime >= 1));
+    finished ? RemoveFrameRateRequest(FrameRateId) : RequestFrameRate(FrameRateId);
+}
+
+void FTUEOverlay::Close() {
+    UIManager::Instance->OverlayManager->CloseOverlay(this);
+}
+
+void FTUEOverlay::CloseInASec() {
+    RunAfter(0.1f, {*this, &FTUEOverlay::Close});
+}
+
+void FTUEOverlay::PlayCloseAnim() {
+    OrvUtils::SetAnimatorTrigger(Animator, "Close");
+    PlaySound("Click");
+}
+
+void FTUEOverlay::ShowSpinner() {
+    CloseSpinner();
+    Spinner = theme::Spinner(Object());
+    UIManager::Instance->CloseSpinnerCallbacks.Add({*this, &FTUEOverlay::CloseSpinner});
+}
+
+void FTUEOverlay::CloseSpinner() {
+    if (Spinner) std::exchange(Spinner, nullptr)->Destroy();
+}
+
+void FTUEOverlay::FillOutSurvey() {
+    UIManager::Instance->reporter->TrackSurveyAccept();
+    Device::Get().OpenAddress(DesignInformation::Instance->SurveyUrl);
+    Close();
+}
+
+void FTUEOverlay::DeclineSurvey() {
+    UIManager::Instance->reporter->TrackSurveyDecline();
+    Close();
+}
+
+}  // namespace quenzel

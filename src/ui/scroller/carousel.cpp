@@ -1,0 +1,140 @@
+#include "ui/scroller/carousel.h"
+
+#include "engine/ui/button.h"
+#include "ui/widgets/sprite_loader.h"
+
+namespace quenzel {
+namespace {
+
+constexpr float StepSeconds = 0.125f;
+constexpr float SnapCellsPerSecond = 1.5f;
+/// How far the row may stray past an end before it is put back.
+constexpr float EndTolerance = 0.01f;
+
+}  // namespace
+
+void CarouselCell::Init(std::string spriteFile, Action onTap, bool isCompleted) {
+    Run(SpriteLoader::SetSprite(std::move(spriteFile), targetImage));
+    TapCallback = std::move(onTap);
+    completedMark->SetActive(isCompleted);
+    OnCellDeselected();
+}
+
+void CarouselCell::OnCellSelected() {
+    if (auto* button = Object().Find<Button>()) button->SetEnabled(true);
+}
+
+// A disabled button lets the click through to the carousel, which then moves to the cell.
+void CarouselCell::OnCellDeselected() {
+    if (auto* button = Object().Find<Button>()) button->SetEnabled(false);
+}
+
+float Carousel::findNearestVisualIndex(float itemIndex, float currentVisualIndex, int numberOfItems) {
+    const auto count = static_cast<float>(numberOfItems);
+    return itemIndex + count * std::floor((currentVisualIndex - itemIndex) / count + 0.5f);
+}
+
+void Carousel::Init(const CreateCell& createFunc, int cells, Callback<int> onSelectedChanged) {
+    CleanUp();
+    for (const auto& cell : std::exchange(items, {})) cell->Object().Destroy();
+    OnChangeCallback = nullptr;
+    SetOffset(0);
+    StopAnimation();
+    OnSelectedChanged = std::move(onSelectedChanged);
+    visualIndex = 0;
+    selectedIndex = 0;
+    wrapAround = false;
+
+    for (int index = 0; index < cells; ++index) items.emplace_back(createFunc(Object(), index));
+    UpdateUI();
+    items.at(0)->OnCellSelected();
+    OnChangeCallback = {*this, &Carousel::OnScroll};
+}
+
+CarouselCell* Carousel::GetCell(int index) const {
+    return index >= 0 && index < Count(items) ? items[index].Get() : nullptr;
+}
+
+void Carousel::CleanUp() {
+    for (const auto& cell : items) cell->CleanUp();
+}
+
+void Carousel::OnScroll(float offset) {
+    visualIndex = IndexAt(offset);
+    UpdateUI();
+    ScrollCallback();
+}
+
+void Carousel::UpdateUI() {
+    const float within = std::clamp(visualIndex, 0.0f, static_cast<float>(Count(items) - 1));
+    if (!wrapAround && std::abs(visualIndex - within) > EndTolerance) {
+        SetOffset(OffsetOf(within));
+        StopAnimation();
+    }
+    Select(Saturate(std::nearbyint(visualIndex)));
+    width = Object().Size().x;
+
+    std::vector<std::pair<float, int>> byDistance;
+    for (int item = 0; item < Count(items); ++item) byDistance.emplace_back(PlaceCell(item), item);
+    std::ranges::sort(byDistance);
+    for (const auto& [distance, item] : byDistance) items[item]->Object().SendToBack();
+}
+
+void Carousel::Select(int index) {
+    const int old = std::exchange(selectedIndex, index);
+    if (old == index) return;
+    OnSelectedChanged(Wrapped(index));
+    items[Wrapped(index)]->OnCellSelected();
+    if (Wrapped(old) != Wrapped(index)) items[Wrapped(old)]->OnCellDeselected();
+}
+
+float Carousel::PlaceCell(int item) {
+    const auto index = static_cast<float>(item);
+    const float position = wrapAround ? findNearestVisualIndex(index, visualIndex, Count(items)) : index;
+    // From 0 at the left edge to 1 at the right.
+    const float t = (position - visualIndex) / static_cast<float>(numberOfVisualElements) + 0.5f;
+    const float fromEdge = std::min(t, 1 - t);
+
+    CarouselCell& cell = *items[item];
+    SceneObject& object = cell.Object().SetActive(fromEdge > 0);
+    if (object.IsActive()) {
+        object.SetLocalPosition(Vec2(Object().LocalRect().min.x + Lerp(0.1f, 0.9f, t) * width, object.LocalPosition().y));
+        object.scale = Vec3(Vec2(Lerp(shrunkSize, 1.0f, Clamp01(fromEdge / 0.4f))), 1);
+        object.opacity = Clamp01(fromEdge * 10);
+        if (cell.outline) cell.outline->color.a = position == static_cast<float>(selectedIndex) ? 1 : 0;
+    }
+    return std::abs(t - 0.5f);
+}
+
+void Carousel::OnPointerClick(const PointerEvent& event) {
+    if (event.isDragging) return;
+    const std::vector<SceneObject*> children = Object().Children();
+    for (SceneObject* child : children | std::views::reverse) {
+        const auto cell = std::ranges::find(items, child->Find<CarouselCell>(), &Ref<CarouselCell>::Get);
+        const int item = static_cast<int>(cell - items.begin());
+        if (cell == items.end() || item == Wrapped(selectedIndex)) continue;
+        if (child->IsActive() && child->WorldRect().Contains(event.position)) {
+            return AnimateToIndex(item, AnimationDuration() + StepSeconds);
+        }
+    }
+}
+
+void Carousel::AnimateToIndex(int itemIndex, float duration) {
+    const auto index = static_cast<float>(itemIndex);
+    SetOffsetAnimated(OffsetOf(wrapAround ? findNearestVisualIndex(index, visualIndex, Count(items)) : index), duration);
+}
+
+void Carousel::Step(int direction) {
+    const float target = std::nearbyint(IndexAt(DestinationOffset()) + static_cast<float>(direction));
+    SetOffsetAnimated(OffsetOf(target), AnimationDuration() + StepSeconds);
+}
+
+void Carousel::SetSnapToIndices() {
+    snapbackCallback = {*this, [this] {
+                            const float index = IndexAt(DestinationOffset());
+                            const float nearest = std::nearbyint(index);
+                            SetOffsetAnimated(OffsetOf(nearest), std::abs(index - nearest) / SnapCellsPerSecond);
+                        }};
+}
+
+}  // namespace quenzel
