@@ -27,3 +27,10 @@ function(quenzel_library name folder)
     target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
 endfunction()
+
+# quenzel_program(NAME MAIN LIBRARIES...): a program with a command line that runs the game, and so needs its assets.
+function(quenzel_program name main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE CLI11::CLI11 ${ARGN})
+    add_dependencies(${name} quenzel_assets)
+endfunction()

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/audio/speaker.h"
+#include "engine/clock.h"
 #include "engine/resources/assets.h"
 
 namespace quenzel {
@@ -28,6 +29,8 @@ void Audio::Play(std::string_view name) {
     if (name.empty()) return;
     const auto& file = FindFile("sounds", name);
     if (!file || !soundOn || paused) return;
+    const std::int64_t frame = Clock::Get().FrameCount();
+    if (std::exchange(lastSoundFrame, frame) == frame && recentSounds.back() == name) return;
 
     recentSounds.emplace_back(name);
     if (recentSounds.size() > RememberedSounds) recentSounds.pop_front();

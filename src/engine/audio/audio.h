@@ -27,7 +27,8 @@ public:
     /// The track that was last asked for plays whenever music is on.
     void SetMusicOn(bool on);
 
-    /// An empty name plays nothing.
+    /// An empty name plays nothing. Asked for twice running in one frame, as by a button and its handler, it plays
+    /// once.
     void Play(std::string_view name);
     /// Loops a track in place of the present one. Asking for that one again lets it play on.
     void PlayMusic(std::string_view name);
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<Speaker> speaker;
     std::map<std::string, std::optional<std::string>> files;
     std::deque<std::string> recentSounds;
+    std::int64_t lastSoundFrame = -1;
     std::string music;
     bool soundOn = true;
     bool musicOn = true;

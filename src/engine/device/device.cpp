@@ -14,9 +14,10 @@ namespace {
 constexpr const char* IdKey = "Device.Id";
 constexpr const char* SimulatedId = "0123456789abcdef0123456789abcdef";
 
-bool IsWebOrMail(const std::string& address) {
+bool IsWebStoreOrMail(const std::string& address) {
     const std::string lower = ToLower(address);
-    return lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
+    return lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("market://") ||
+           lower.starts_with("mailto:");
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ std::string Device::UniqueId() const {
 }
 
 void Device::OpenAddress(const std::string& address) {
-    if (!IsWebOrMail(address)) {
+    if (!IsWebStoreOrMail(address)) {
         Log::Error("\"{}\" is neither a web nor a mail address", address);
     } else if (simulated) {
         opened.push_back(address);

@@ -16,7 +16,7 @@ public:
     /// 32 hexadecimal digits, drawn once for each data folder. They say nothing about the machine or its owner.
     std::string UniqueId() const;
 
-    /// Hands an http, https or mailto address to the system's handler. Any other is logged and refused.
+    /// Hands an http, https, market or mailto address to the system's handler. Any other is logged and refused.
     void OpenAddress(const std::string& address);
     /// The addresses that a simulated device was asked to open.
     const std::vector<std::string>& OpenedAddresses() const { return opened; }

@@ -116,7 +116,7 @@ void Stack::Arrange() {
     }
 }
 
-void Grid::Arrange() {
+void GridLayout::Arrange() {
     const std::vector<Slot> slots = SlotsOf(Object());
     const int columns = std::max(style.columns, 1);
     const int rows = (Count(slots) + columns - 1) / columns;
@@ -144,7 +144,7 @@ SceneObject& AddColumn(SceneObject& parent, std::string name, StackStyle style) 
 }
 
 SceneObject& AddGrid(SceneObject& parent, std::string name, GridStyle style) {
-    return parent.AddChild(std::move(name)).Add<Grid>(style).Object();
+    return parent.AddChild(std::move(name)).Add<GridLayout>(style).Object();
 }
 
 }  // namespace quenzel

@@ -68,9 +68,9 @@ struct GridStyle {
 };
 
 /// Gives the children one size and places them row by row from the top.
-class Grid : public Layout {
+class GridLayout : public Layout {
 public:
-    explicit Grid(GridStyle style) : style(style) {}
+    explicit GridLayout(GridStyle style) : style(style) {}
     void Arrange() override;
 
     GridStyle style;

@@ -94,8 +94,9 @@ Routine MoveObjectToLocal(Ref<SceneObject> rootObject, Vec3 endPosLocal, float d
 }
 
 Routine MoveObjectBezier(Ref<SceneObject> rootObject, Vec3 P0, Vec3 P1, Vec3 P2, float duration) {
-    return Tween(std::move(rootObject), duration,
-                 [=](SceneObject& target, const Pose&, float n) { target.SetWorldPosition(BezierVec3(P0, P1, P2, n)); });
+    return Tween(std::move(rootObject), duration, [=](SceneObject& target, const Pose&, float n) {
+        target.SetWorldPosition(BezierVec3(P0, P1, P2, n));
+    });
 }
 
 Routine MoveObjectBezier(Ref<SceneObject> rootObject, Vec3 P0, Vec3 P1, Vec3 P2, Vec3 P3, float duration) {
@@ -119,8 +120,9 @@ Routine HyperMoveAndScaleObjectTo(Ref<SceneObject> rootObject, Vec3 endPosWorld,
 }
 
 Routine ScaleObject(Ref<SceneObject> rootObject, Vec3 endScale, float duration) {
-    return Tween(std::move(rootObject), duration,
-                 [=](SceneObject& target, const Pose& start, float n) { target.scale = Mix(start.scale, endScale, n); });
+    return Tween(std::move(rootObject), duration, [=](SceneObject& target, const Pose& start, float n) {
+        target.scale = Mix(start.scale, endScale, n);
+    });
 }
 
 Routine PopItem(Ref<SceneObject> rootObject, float size, float duration) {

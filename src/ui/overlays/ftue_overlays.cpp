@@ -57,7 +57,8 @@ void FTUEOverlays::Present(FTUEOverlay& overlay, Action cb, const OverlayConfig&
     const Ref<FTUEOverlay> outer = std::exchange(opening, overlay);
     Guarded([&] { overlay.Show(*this, std::move(cb), cfg); });
     opening = outer;
-    if (const auto& window = UIManager::Instance->ActiveScene; window && !overlay.IsClosing) window->OnShowOverlay(&overlay);
+    if (const auto& window = UIManager::Instance->ActiveScene; window && !overlay.IsClosing)
+        window->OnShowOverlay(&overlay);
 }
 
 void FTUEOverlays::SetActiveOverlay(FTUEOverlay* overlay, OverlayType type) {
@@ -76,7 +77,8 @@ void FTUEOverlays::CloseOverlay(FTUEOverlay* overlay) {
     if (!closes) return;
 
     Guarded([&] { overlay->OnClose(); });
-    if (const auto& window = UIManager::Instance->ActiveScene; window && opening != overlay) window->OnCloseOverlay(overlay);
+    if (const auto& window = UIManager::Instance->ActiveScene; window && opening != overlay)
+        window->OnCloseOverlay(overlay);
 }
 
 }  // namespace quenzel

@@ -4,7 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/device/web_request.h"
-#include "engine/particles/particle_system.h"
+#include "engine/draw/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "platform/platform.h"
@@ -83,7 +83,8 @@ void UIManager::TakeBackFromWindow() {
 
 void UIManager::HandOver(SceneObject& carrier) {
     // Each of these sits on a canvas of its own, which keeps it in its layer.
-    for (SceneObject* carried : {&OverlayManager->Object(), Sparkler->Object().Parent()}) carried->SetParentInPlace(carrier);
+    for (SceneObject* carried : {&OverlayManager->Object(), Sparkler->Object().Parent()})
+        carried->SetParentInPlace(carrier);
 }
 
 MenuScreen* UIManager::ActiveMenu() const {
@@ -151,7 +152,8 @@ void UIManager::DeclineUpdate() {
 }
 
 void UIManager::SyncMusicTrack() {
-    if (ActiveScene) Audio::Get().PlayMusic(UXState::Instance->HasOpenedALevelThisSession ? "PuzzleMusic" : "MenuMusic");
+    if (ActiveScene)
+        Audio::Get().PlayMusic(UXState::Instance->HasOpenedALevelThisSession ? "PuzzleMusic" : "MenuMusic");
 }
 
 void UIManager::Sparkle() {
@@ -164,19 +166,19 @@ void UIManager::Bubble() {
 
 void UIManager::ToggleSparkle(bool on) {
     SparklerOn = on;
-    if (!IsSparkling) Sparkler->SetEmission(on);
+    if (!IsSparkling) Sparkler->emission = on;
 }
 
 void UIManager::ToggleBubble(bool on) {
     BubblerOn = on;
-    if (!IsBubbling) Bubbler->SetEmission(on);
+    if (!IsBubbling) Bubbler->emission = on;
 }
 
 Routine UIManager::Burst(Ref<ParticleSystem> particles, bool& bursting, const bool& steady, float seconds) {
     bursting = true;
-    particles->SetEmission(true);
+    particles->emission = true;
     co_await Seconds(seconds);
-    particles->SetEmission(steady);
+    particles->emission = steady;
     bursting = false;
 }
 

@@ -98,7 +98,8 @@ float Carousel::PlaceCell(int item) {
     CarouselCell& cell = *items[item];
     SceneObject& object = cell.Object().SetActive(fromEdge > 0);
     if (object.IsActive()) {
-        object.SetLocalPosition(Vec2(Object().LocalRect().min.x + Lerp(0.1f, 0.9f, t) * width, object.LocalPosition().y));
+        object.SetLocalPosition(
+            Vec2(Object().LocalRect().min.x + Lerp(0.1f, 0.9f, t) * width, object.LocalPosition().y));
         object.scale = Vec3(Vec2(Lerp(shrunkSize, 1.0f, Clamp01(fromEdge / 0.4f))), 1);
         object.opacity = Clamp01(fromEdge * 10);
         if (cell.outline) cell.outline->color.a = position == static_cast<float>(selectedIndex) ? 1 : 0;
@@ -121,7 +122,8 @@ void Carousel::OnPointerClick(const PointerEvent& event) {
 
 void Carousel::AnimateToIndex(int itemIndex, float duration) {
     const auto index = static_cast<float>(itemIndex);
-    SetOffsetAnimated(OffsetOf(wrapAround ? findNearestVisualIndex(index, visualIndex, Count(items)) : index), duration);
+    SetOffsetAnimated(OffsetOf(wrapAround ? findNearestVisualIndex(index, visualIndex, Count(items)) : index),
+                      duration);
 }
 
 void Carousel::Step(int direction) {

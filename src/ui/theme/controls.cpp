@@ -131,7 +131,8 @@ Bar ProgressBar(SceneObject& parent, Vec2 size, Role role, Ground ground) {
     const float rim = std::round(size.y * 0.1f);
     const FaceColors colors = ColorsOf(role);
     SceneObject& fill = object.AddChild("Slot").Fill(Insets::All(rim)).AddChild("Fill").Fill();
-    controller.fillImage = fill.Add<Box>(BoxStyle{.top = colors.top, .bottom = colors.bottom, .radius = BoxStyle::Round});
+    controller.fillImage =
+        fill.Add<Box>(BoxStyle{.top = colors.top, .bottom = colors.bottom, .radius = BoxStyle::Round});
     fill.Add<Box>(BoxStyle{.top = White.WithAlpha(0.4f),
                            .bottom = White.WithAlpha(0.1f),
                            .radius = BoxStyle::Round,
@@ -152,7 +153,9 @@ ScrollView& SmoothScrollView(SceneObject& parent, std::string name, ScrollView::
 ScrollView& ScrollList(SceneObject& parent, float height, float spacing) {
     ScrollView& view = SmoothScrollView(parent, "List");
     view.Object().SetSize({parent.Size().x, height});
-    view.content->Add<Stack>(Stack::Vertical, StackStyle{.spacing = spacing, .padding = {8, 12, 8, 24}, .stretches = true, .fitsLength = true});
+    view.content->Add<Stack>(
+        Stack::Vertical,
+        StackStyle{.spacing = spacing, .padding = {8, 12, 8, 24}, .stretches = true, .fitsLength = true});
     return view;
 }
 

@@ -24,6 +24,10 @@ Curve Swings(float start, float seconds, float reach) {
     return Curve(std::move(keys));
 }
 
+ParticleSystem& AddParticles(SceneObject& parent, ParticleStyle style) {
+    return IgnoreLayout(parent.AddChild("Particles")).Add<ParticleSystem>(std::move(style));
+}
+
 SceneObject& Repeat(SceneObject& object, Clip clip) {
     object.Add<Animator>().AddState("Loop", std::move(clip)).Loop();
     return object;
@@ -40,7 +44,9 @@ Clip& PopOut(Clip& clip, SceneObject& object, float start) {
 }
 
 Clip& SlideIn(Clip& clip, SceneObject& object, Vec2 from, float start) {
-    const auto home = [start](float distance) { return Curve{{start, distance}, {start + PopSeconds, 0, Ease::OutBack}}; };
+    const auto home = [start](float distance) {
+        return Curve{{start, distance}, {start + PopSeconds, 0, Ease::OutBack}};
+    };
     return FadeIn(clip, object, start).ShiftX(object, home(from.x)).ShiftY(object, home(from.y));
 }
 
@@ -88,6 +94,56 @@ Image& Radiance(SceneObject& parent, float size, Color color) {
     rays.color = Lerp(color, White, 0.35f).WithAlpha(0.6f);
     Spin(rays.Object(), 18);
     return glow;
+}
+
+ParticleSystem& SparkleBurst(SceneObject& parent, float reach, int count) {
+    return AddParticles(parent, {.picture = "effects/sparkle",
+                                 .burst = count,
+                                 .duration = 0.1f,
+                                 .playsWhenShown = false,
+                                 .life = {0.45f, 0.8f},
+                                 .speed = {reach * 2, reach * 4.5f},
+                                 .drag = 4,
+                                 .size = {20 + reach * 0.08f, 30 + reach * 0.2f},
+                                 .endScale = 0.3f,
+                                 .spin = {-160, 160},
+                                 .colors = {White, Gold}});
+}
+
+ParticleSystem& Confetti(SceneObject& parent) {
+    ParticleSystem& confetti =
+        AddParticles(parent, {.picture = "effects/confetti",
+                              .burst = 30,
+                              .rate = 70,
+                              .duration = 0.9f,
+                              .playsWhenShown = false,
+                              .life = {2, 3},
+                              .area = {1440, 120, 0},
+                              .speed = {300, 1100},
+                              .direction = -90,
+                              .spread = 35,
+                              .gravity = {0, -380, 0},
+                              .drag = 1,
+                              .wobble = 40,
+                              .size = {36, 64},
+                              .spin = {-420, 420},
+                              .colors = {Gold, ColorsOf(Role::Go).top, ColorsOf(Role::Navigate).top,
+                                         ColorsOf(Role::Select).bottom, ColorsOf(Role::Premium).top}});
+    confetti.Object().At(Anchor::Top, {0, 80});
+    return confetti;
+}
+
+ParticleSystem& Twinkle(SceneObject& parent, Vec2 area, float rate) {
+    return AddParticles(parent, {.picture = "effects/sparkle",
+                                 .rate = rate,
+                                 .prewarmed = true,
+                                 .life = {0.7f, 1.3f},
+                                 .area = Vec3(area, 0),
+                                 .size = {40, 90},
+                                 .spin = {-50, 50},
+                                 .colors = {White, Gold},
+                                 .fadeIn = 0.4f,
+                                 .fadeOut = 0.5f});
 }
 
 SceneObject& PointingHand(SceneObject& parent) {

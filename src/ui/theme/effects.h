@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/draw/particle_system.h"
 #include "engine/ui/image.h"
 #include "ui/theme/palette.h"
 
@@ -39,6 +40,11 @@ SceneObject& Spin(SceneObject& object, float secondsPerTurn);
 
 /// A soft light with slowly turning rays, to put behind a prize. The result is the light.
 Image& Radiance(SceneObject& parent, float size, Color color = Gold);
+/// Particles that wait for `Play`. Sparkles fly out about `reach`; confetti falls over the whole parent.
+ParticleSystem& SparkleBurst(SceneObject& parent, float reach = 260, int count = 14);
+ParticleSystem& Confetti(SceneObject& parent);
+/// Sparkles that come and go over an area for as long as it is shown.
+ParticleSystem& Twinkle(SceneObject& parent, Vec2 area, float rate = 5);
 /// A hand that taps at its own position, for tutorials.
 SceneObject& PointingHand(SceneObject& parent);
 

@@ -7,7 +7,8 @@ namespace quenzel::theme {
 namespace {
 
 void AddShadow(SceneObject& object, float radius, float drop, float blur) {
-    object.Add<Box>(BoxStyle{.top = Deep.WithAlpha(0.28f), .radius = radius, .blur = blur, .insets = {0, drop, 0, -drop}});
+    object.Add<Box>(
+        BoxStyle{.top = Deep.WithAlpha(0.28f), .radius = radius, .blur = blur, .insets = {0, drop, 0, -drop}});
 }
 
 /// The height of a box for one line of the style.
@@ -60,8 +61,10 @@ RaisedFace& Raise(SceneObject& object, Role role, float height, float radius) {
     face.gradient = top.Add<Box>(BoxStyle{.radius = radius});
 
     const float side = std::min(radius, height / 2) * 0.36f + 4;
-    SceneObject& gloss = top.AddChild("Gloss").AlongTop(std::min(height * 0.36f, 90.0f), {side, height * 0.045f, side, 0});
-    face.gloss = gloss.Add<Box>(BoxStyle{.top = White.WithAlpha(0.4f), .bottom = White.WithAlpha(0.06f), .radius = radius * 0.8f});
+    SceneObject& gloss =
+        top.AddChild("Gloss").AlongTop(std::min(height * 0.36f, 90.0f), {side, height * 0.045f, side, 0});
+    face.gloss = gloss.Add<Box>(
+        BoxStyle{.top = White.WithAlpha(0.4f), .bottom = White.WithAlpha(0.06f), .radius = radius * 0.8f});
     face.SetRole(role);
     return face;
 }
@@ -150,7 +153,8 @@ Labelled Tag(SceneObject& parent, std::string text, Color color, float height) {
 
 Labelled Badge(SceneObject& parent, std::string text) {
     constexpr float Diameter = 80;
-    SceneObject& badge = IgnoreLayout(parent.AddChild("Badge")).SetSize(Vec2(Diameter)).At(Anchor::TopRight, {-18, -18});
+    SceneObject& badge =
+        IgnoreLayout(parent.AddChild("Badge")).SetSize(Vec2(Diameter)).At(Anchor::TopRight, {-18, -18});
     badge.Add<Box>(BoxStyle{
         .top = Color::Hex(0xff4d5e), .bottom = Color::Hex(0xe01e3c), .radius = BoxStyle::Round, .borderWidth = 6});
     return {badge, TextBox(badge, std::move(text), InkText(48, White), Vec2(Diameter - 8))};
@@ -158,7 +162,8 @@ Labelled Badge(SceneObject& parent, std::string text) {
 
 Labelled Tooltip(SceneObject& parent, std::string text, Vec2 tailSide, float width) {
     constexpr float Radius = 44;
-    SceneObject& bubble = AddColumn(parent, "Tooltip", {.spacing = 16, .padding = Insets::Sides(44, 34), .stretches = true, .fitsLength = true});
+    SceneObject& bubble = AddColumn(
+        parent, "Tooltip", {.spacing = 16, .padding = Insets::Sides(44, 34), .stretches = true, .fitsLength = true});
     IgnoreLayout(bubble).SetWidth(width).Add<TailPivot>(tailSide);
     AddShadow(bubble, Radius, 12, 22);
     bubble.Add<Box>(BoxStyle{.top = Cream, .radius = Radius});

@@ -65,7 +65,8 @@ void AutomaticText::OnDisable() {
 }
 
 void AutomaticText::ShowBalance(int balance) {
-    Object().Get<Text>().text = animatedSpeed < ShortestCount ? std::to_string(balance) : GetCurrencyAbbreviation(balance);
+    Object().Get<Text>().text =
+        animatedSpeed < ShortestCount ? std::to_string(balance) : GetCurrencyAbbreviation(balance);
 }
 
 Routine AutomaticText::TickUp(int start, int targetVal) {

@@ -17,7 +17,8 @@ constexpr std::pair<int, const char*> TimeUnits[] = {
 std::string LimitedTimeFormatter::getNextFormatTimeTerm(int& secondsAgo) {
     if (secondsAgo <= 0 || secondsAgo > 10 * Year) return {};
     for (const auto& [length, suffix] : TimeUnits) {
-        if (secondsAgo > length) return fmt::format("{}{}", std::exchange(secondsAgo, secondsAgo % length) / length, suffix);
+        if (secondsAgo > length)
+            return fmt::format("{}{}", std::exchange(secondsAgo, secondsAgo % length) / length, suffix);
     }
     return fmt::format("{}s", std::exchange(secondsAgo, 0));
 }

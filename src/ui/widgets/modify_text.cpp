@@ -11,7 +11,8 @@ void ModifyText::LateUpdate() {
 }
 
 std::string ModifyText::DoModification(std::string input) const {
-    if (caseModificationEnabled) input = caseModification == CaseModification::ForceUpperCase ? ToUpper(input) : ToLower(input);
+    if (caseModificationEnabled)
+        input = caseModification == CaseModification::ForceUpperCase ? ToUpper(input) : ToLower(input);
     if (!truncationEnabled) return input;
 
     const bool withEllipsis = truncation == Truncation::Elipses;

@@ -1,4 +1,4 @@
-#include "support/files.h"
+#include "driver/test_data.h"
 
 namespace quenzel::test {
 

@@ -1,0 +1,42 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include "base/bad_input.h"
+#include "base/text.h"
+
+namespace quenzel {
+namespace {
+
+glm::ivec2 ParseSize(const std::string& text) {
+    constexpr int Least = 90, Most = 8192;
+    const auto sides = Split(text, 'x');
+    const glm::ivec2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
+    if (sides.size() != 2 || glm::clamp(size, Least, Most) != size) {
+        throw CLI::ValidationError("--size",
+                                   fmt::format("{} is not WIDTHxHEIGHT, each from {} to {}", text, Least, Most));
+    }
+    return size;
+}
+
+}  // namespace
+
+void AddGameOptions(CLI::App& app, EngineOptions& options) {
+    app.add_option("--data-dir", options.dataFolder, "The folder that holds the saved game")->type_name("DIR");
+    app.add_option("--assets", options.extraAssets, "A folder to lay over the game's assets, file by file")
+        ->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--size", [&options](const std::string& text) { options.windowPixels = ParseSize(text); },
+           "The window's size in pixels")
+        ->type_name("WxH");
+    app.add_flag("--debug", options.debug, "Offer the debug buttons and screens");
+}
+
+std::filesystem::path DefaultDataFolder() {
+    for (const auto& [variable, below] : {std::pair("XDG_DATA_HOME", "quenzel"), {"HOME", ".local/share/quenzel"}}) {
+        if (const char* folder = std::getenv(variable); folder && *folder) return std::filesystem::path(folder) / below;
+    }
+    throw BadInput("Neither XDG_DATA_HOME nor HOME is set: say where to keep the game with --data-dir");
+}
+
+}  // namespace quenzel

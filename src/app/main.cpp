@@ -1,0 +1,29 @@
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "base/bad_input.h"
+#include "engine/device/display.h"
+#include "engine/device/main_loop.h"
+#include "engine/resources/localisation.h"
+
+int main(int argc, char** argv) {
+    using namespace quenzel;
+
+    EngineOptions options{.seed = std::random_device()()};
+    CLI::App app("Quenzel: swipe words, earn coins, grow a reef.");
+    AddGameOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+        Game game(options);
+        Display display(Tr("GameTitle"));
+        RunMainLoop(game.engine, display);
+    } catch (const BadInput& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

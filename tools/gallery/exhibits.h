@@ -1,0 +1,9 @@
+#pragma once
+
+#include "gallery/gallery.h"
+
+namespace quenzel {
+
+void ExhibitTheme(Gallery& gallery);
+
+}  // namespace quenzel
