@@ -297,6 +297,7 @@ private:
     void LoadSavedUserStats();
     void SaveUserStats() const;
     void LoadSavedState(const Json& saved);
+    void LoadTanks(const Json& saved);
     void LoadCurrentLevel(const Json& saved);
     void LoadDailyPuzzle(const Json& saved);
     void WriteDailyPuzzle(Json& saved);
@@ -305,14 +306,17 @@ private:
     UserCurrency* PrepareChange(int delta, CurrencyType kind);
     void RegenerateStamina();
     void InitCaps();
+    void UnhideAllCurrencies();
 
     void AdvancePastLevel(const UserPuzzleState& state);
     void ReportFinishedPuzzle(const UserPuzzleState& state, const std::optional<Reward>& dailyReward);
+    void BeginDailyPuzzle(const Puzzle& puzzle);
     bool IsDailyPaymentDue() const;
     void PayInterruptedDailyPuzzle();
     void FinishPurchase(CallbackList<>& handlers);
 
-    bool isLoading = false;
+    /// Set from the first, so that nothing can write over the saved game before it has been read.
+    bool isLoading = true;
     bool needSave = false;
     bool soundsOffPref = false;
     bool musicOffPref = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ struct Puzzle {
     int GetTargetWordIndex(std::string_view word) const;
     int GetBonusWordIndex(std::string_view word) const;
     bool IsChallengeWord(std::string_view word) const;
+    /// Empty for a word-list puzzle.
+    std::span<const TargetLocation> TargetLocations() const;
 
     /// Logs every fault in the puzzle's word lists.
     void Check() const;

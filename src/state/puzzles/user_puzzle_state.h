@@ -140,9 +140,13 @@ private:
     std::optional<SubmitWordResultType> RegisterTargetWord(const std::string& word, bool tracked);
     std::optional<SubmitWordResultType> RegisterBonusWord(const std::string& word, bool tracked);
     void RewardWord(const std::string& word, SubmitWordResult& result);
+    /// The target words found, in target order, and then the bonus words.
+    std::vector<std::string> PlayedWords() const;
     void RestoreWords(const Json& saved);
+    void RestoreHints(const Json& saved);
 
-    bool IsHinted(LetterIndex letter) const;
+    /// Whether it is a letter of an unfound word that no hint has revealed.
+    bool CanHint(LetterIndex letter) const;
     WeightedLetters HiddenLetters(int wordIndex, int weightFactor, std::span<const LetterIndex> extraHints = {}) const;
     std::optional<LetterIndex> NextHintOverride() const;
     void PayForHint(HintType type, bool useFreeHint, bool payCharges);

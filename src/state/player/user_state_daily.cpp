@@ -1,0 +1,126 @@
+#include "state/design/design_information.h"
+#include "state/helpers/zot_time.h"
+#include "state/player/user_state.h"
+#include "state/rules_reporter.h"
+#include "state/ux_state.h"
+
+namespace quenzel {
+namespace {
+
+constexpr ZotTime::Rotation BoxDays{UserState::SECONDS_PER_PRIZE_BOX, UserState::PRIZE_BOX_ROTATION_OFFSET};
+constexpr ZotTime::Rotation HintDays{UserState::SECONDS_PER_HINT_REFRESH, UserState::HINT_REFRESH_ROTATION_OFFSET};
+
+}  // namespace
+
+int UserState::CurrentDailyBoxDate(int localTimestamp) {
+    return BoxDays.NumberAt(localTimestamp);
+}
+
+DailyBoxState UserState::GetDailyBoxState() const {
+    if (CurrentLevelNumber() < DesignInformation::Instance->DailyBoxUnlockedLevel) return DailyBoxState::Locked;
+    return LastDailyBoxDate < CurrentDailyBoxDate() ? DailyBoxState::Available : DailyBoxState::Collected;
+}
+
+int UserState::SecondsUntilNextDailyBox() const {
+    return BoxDays.SecondsUntilNext();
+}
+
+std::optional<Reward> UserState::GetDailyBoxReward() const {
+    return PossibleReward::ChooseRandomReward(DesignInformation::Instance->DailyBoxAmounts);
+}
+
+void UserState::CollectDailyBox(const std::optional<Reward>& reward) {
+    if (reward) AddReward(*reward, false);
+    LastDailyBoxDate = CurrentDailyBoxDate();
+    UserStats.DidOpenDailyBox();
+    SaveState();
+    UserStats.UpdateMixpanelPerson(false);
+}
+
+int UserState::CurrentHintRefreshDate(int localTimestamp) {
+    return HintDays.NumberAt(localTimestamp);
+}
+
+bool UserState::TryHintRefresh() {
+    const int today = CurrentHintRefreshDate();
+    if (LastHintRefreshDate >= today) return false;
+
+    LastHintRefreshDate = today;
+    UserStats.OnDailyHintsRefreshed();
+    for (bool* hasHint : {&HasDailyBasicHint, &HasDailyRocketHint, &HasDailyBullseyeHint}) {
+        if (!std::exchange(*hasHint, true)) UserStats.OnDailyHintGiven();
+    }
+    return true;
+}
+
+DailyPuzzleStatus UserState::GetDailyPuzzleStatus(int daysFromNow) {
+    return DailyPuzzleManager::GetDailyPuzzleStatus(*this, daysFromNow);
+}
+
+UserState::PuzzleStatePtr UserState::GetTodaysDailyPuzzleState() {
+    const Puzzle* puzzle = DailyPuzzleManager::GetTodaysDailyPuzzle(UserStats);
+    if (!puzzle) return nullptr;
+    if (!HoldsTodaysProgress(*puzzle)) BeginDailyPuzzle(*puzzle);
+    return DailyPuzzleState;
+}
+
+bool UserState::HoldsTodaysProgress(const Puzzle& puzzle) const {
+    // The rotation comes round again, but the starter puzzle is played once, on whichever day that turns out to be.
+    return DailyPuzzleState && DailyPuzzleState->Puzzle == &puzzle &&
+           (puzzle.IsFTUEDailyPuzzle || DailyPuzzleState->StartDay == DailyPuzzleManager::CurrentPuzzleDate());
+}
+
+void UserState::BeginDailyPuzzle(const Puzzle& puzzle) {
+    PayInterruptedDailyPuzzle();
+    DailyPuzzleState = std::make_shared<UserPuzzleState>(puzzle);
+}
+
+bool UserState::IsDailyPaymentDue() const {
+    return DailyPuzzleState && DailyPuzzleState->IsComplete && !DailyPuzzleState->IsPaid;
+}
+
+/// Pays for a daily puzzle that was left between its last word and its celebration, so no screen counts the rewards up.
+void UserState::PayInterruptedDailyPuzzle() {
+    if (!IsDailyPaymentDue()) return;
+    PuzzleIsComplete(DailyPuzzleState);
+    UXState::Instance->ClusterRewardsEarned.clear();
+    UnhideAllCurrencies();
+}
+
+std::optional<Reward> UserState::GetDailyPuzzleReward() {
+    if (!dailyPuzzleReward) {
+        dailyPuzzleReward = PossibleReward::ChooseRandomReward(DesignInformation::Instance->DailyPuzzleAmounts);
+    }
+    return dailyPuzzleReward;
+}
+
+const DailyPuzzleStreakInfo& UserState::GetDailyPuzzleStreakInfo() const {
+    return DailyPuzzleManager::GetDailyPuzzleStreakInfo(DailyPuzzleStreaksComplete);
+}
+
+bool UserState::IsDailyPuzzleStreakComplete(bool includeHidden) const {
+    const int finished = includeHidden ? DailyPuzzlesComplete.AllCurrency() : DailyPuzzlesComplete.Currency();
+    return finished >= GetDailyPuzzleStreakInfo().Requirement;
+}
+
+std::shared_ptr<Fish> UserState::AddDailyPuzzleStreakReward() {
+    const DailyPuzzleStreakInfo& streak = GetDailyPuzzleStreakInfo();
+    const FishConfig* species = nullptr;
+    std::vector<Reward> otherRewards;
+    for (const Reward& reward : streak.Rewards) {
+        if (reward.IsCurrency()) {
+            AddReward(otherRewards.emplace_back(reward), false);
+        } else {
+            species = DesignInformation::Instance->FishConfigForId(reward.id);
+        }
+    }
+
+    DailyPuzzleStreaksComplete = SaturatingAdd(DailyPuzzleStreaksComplete, 1);
+    DailyPuzzlesComplete.AddCurrency(-streak.Requirement);
+    auto fish = species ? UserTanksState.BuyFish(*species, true) : nullptr;
+    SaveState();
+    Reporter().TrackDailyPuzzleQuestCompleted(*this, streak.Requirement, species, otherRewards);
+    return fish;
+}
+
+}  // namespace quenzel

@@ -1,0 +1,72 @@
+#include "state/puzzles/daily_puzzle_manager.h"
+
+#include "state/design/design_information.h"
+#include "state/helpers/lists.h"
+#include "state/helpers/zot_time.h"
+#include "state/player/user_state.h"
+#include "state/puzzles/puzzle_manager.h"
+
+namespace quenzel::DailyPuzzleManager {
+namespace {
+
+constexpr ZotTime::Rotation Days{SECONDS_PER_DAY, ROTATION_OFFSET};
+
+/// The first login is stored in UTC. West of Greenwich its day there can be the player's tomorrow, which must not lock
+/// them out, so it is taken in local time when that is earlier.
+int FirstLoginDate(const UserStats& stats) {
+    if (stats.FirstLogin == 0) return CurrentPuzzleDate();
+    const auto utcOffset = std::chrono::round<std::chrono::seconds>(ZotTime::Now() - ZotTime::UtcNow());
+    return CurrentPuzzleDate(SaturatingAdd(stats.FirstLogin, std::min(static_cast<int>(utcOffset.count()), 0)));
+}
+
+}  // namespace
+
+int CurrentPuzzleDate(int localTimestamp) {
+    return Days.NumberAt(localTimestamp);
+}
+
+int GetTodaysDailyPuzzleDate(const UserStats& stats, int daysFromNow) {
+    const int day = SaturatingAdd(CurrentPuzzleDate(), daysFromNow);
+    return day < FirstLoginDate(stats) ? -1 : day;
+}
+
+int SecondsUntilNextDailyPuzzle() {
+    return Days.SecondsUntilNext();
+}
+
+const Puzzle& GetPuzzleForDay(UserStats& stats, int day) {
+    if (stats.DailyPuzzlesStarted == 0) stats.SetFirstDailyPuzzleDate(day);
+    return day == stats.FirstDailyPuzzleDate ? PuzzleManager::GetStarterDailyPuzzle()
+                                             : PuzzleManager::GetDailyPuzzleForDate(day);
+}
+
+const Puzzle* GetTodaysDailyPuzzle(UserStats& stats) {
+    const int day = GetTodaysDailyPuzzleDate(stats);
+    return day > 0 ? &GetPuzzleForDay(stats, day) : nullptr;
+}
+
+DailyPuzzleStatus GetDailyPuzzleStatus(UserState& user, int daysFromNow) {
+    const int day = GetTodaysDailyPuzzleDate(user.UserStats, daysFromNow);
+    if (user.CurrentLevelNumber() < DesignInformation::Instance->DailyPuzzleLevelRequirement ||
+        ZotTime::CurrentClientTime() < user.DailyPuzzleUnlockDate || day < 0) {
+        return DailyPuzzleStatus::Locked;
+    }
+
+    const Puzzle& puzzle = GetPuzzleForDay(user.UserStats, day);
+    const bool isDone = daysFromNow == 0 && user.HoldsTodaysProgress(puzzle) && user.DailyPuzzleState->IsComplete;
+    return isDone ? DailyPuzzleStatus::TodayComplete : DailyPuzzleStatus::Available;
+}
+
+const DailyPuzzleStreakInfo& GetDailyPuzzleStreakInfo(int streaksComplete) {
+    return EntryOrLast(DesignInformation::Instance->DailyPuzzleStreakInfo, streaksComplete);
+}
+
+int GetDailyStreakRequirement(int streaksComplete) {
+    return GetDailyPuzzleStreakInfo(streaksComplete).Requirement;
+}
+
+const std::vector<Reward>& GetDailyStreakReward(int streaksComplete) {
+    return GetDailyPuzzleStreakInfo(streaksComplete).Rewards;
+}
+
+}  // namespace quenzel::DailyPuzzleManager
