@@ -13,6 +13,7 @@ class UserPuzzleState;
 class UserState;
 struct EventConfig;
 struct FishConfig;
+struct Puzzle;
 
 /// How far the prompt to try again has come, after a warning that an opponent is too strong.
 QUENZEL_ENUM(RematchState, None, SeenTooPowerful, SeenTooltip, AcknowledgedRematch);
@@ -86,9 +87,9 @@ public:
 private:
     void ReadActiveEvent(const Json& saved);
     Json ActiveEventAsJson() const;
+    const Puzzle* CurrentNodePuzzle() const;
     void ClearActiveEvent();
     bool IsStyle(EventStyle style) const;
-    void SetStamina(int amount);
 
     UserState* user;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "state/filter_list.h"
 #include "state/offers/custom_ad_provider.h"
 
@@ -9,11 +11,13 @@ class DesignReader;
 
 /// The design record of an overlay that advertises a feature to the players its filters let through.
 struct CustomAdUnit final : CustomAdProvider {
+    void Read(DesignReader& in);
+
     OverlayType GetOverlay() const override { return adOverlay; }
     int GetWeight() const override { return adWeight; }
     std::string GetId() const override { return adId; }
 
-    bool IsEligible(const Json& predicateData) const { return EligibilityFilters.AllApply(FilterJson, predicateData); }
+    bool IsEligible(const Json& predicateData) const;
 
     std::string adId;
     OverlayType adOverlay{};
@@ -21,7 +25,5 @@ struct CustomAdUnit final : CustomAdProvider {
     std::string FilterJson = "[]";
     FilterList EligibilityFilters;
 };
-
-CustomAdUnit ReadCustomAdUnit(DesignReader& record);
 
 }  // namespace quenzel

@@ -16,6 +16,7 @@ QUENZEL_ENUM(NotifType, dailyCatch = 100, twoDayLapser = 200, sixDayLapser = 300
              eventReminder = 500);
 
 struct LimitedTimePredicate {
+    void Read(DesignReader& in);
     /// Whether the player data has exactly this text under the key. A number never matches.
     bool Holds(const Json& userData) const;
 
@@ -25,6 +26,7 @@ struct LimitedTimePredicate {
 
 /// A reminder that an offer is about to end.
 struct LimitedTimePush {
+    void Read(DesignReader& in);
     bool IsDefined() const { return !messageToken.empty() && scheduleOffset > 0; }
 
     /// The key of its text.
@@ -39,6 +41,8 @@ struct LimitedTimeOffer final : CustomAdProvider {
     QUENZEL_NESTED_ENUM(Type, Undefined, StarterBundle, RemoveAdsSale, GemOffer, InitialOffer, SecondOffer, ThirdOffer);
     QUENZEL_NESTED_ENUM(Group, UnGrouped);
     QUENZEL_NESTED_ENUM(Status, Available, Active, Expired, Invalid, Bought, PendingShow);
+
+    void Read(DesignReader& in);
 
     OverlayType GetOverlay() const override { return advertiseOverlay; }
     int GetWeight() const override { return adWeight; }
@@ -65,7 +69,5 @@ struct LimitedTimeOffer final : CustomAdProvider {
     OverlayType lastChanceOverlay{};
     OverlayType advertiseOverlay{};
 };
-
-LimitedTimeOffer ReadLimitedTimeOffer(DesignReader& record);
 
 }  // namespace quenzel

@@ -13,12 +13,16 @@ namespace quenzel {
 class DesignReader;
 
 struct FishRequirement {
+    void Read(DesignReader& in);
+
     std::string FishId;
     int RequiredAmount = 0;
 };
 
 /// The design record of a quest.
 struct Objective {
+    void Read(DesignReader& in);
+
     bool HasExpirationDuration() const { return ExpirationDurationSeconds > 0; }
     bool HasVariableRequiredAmount() const { return !VariableRequiredAmountKey.empty(); }
 
@@ -66,7 +70,5 @@ struct Objective {
     FilterList Filters;
     FilterList EligibilityFilters;
 };
-
-Objective ReadObjective(DesignReader& record);
 
 }  // namespace quenzel

@@ -51,7 +51,7 @@ private:
     void NuxShown();
     bool HasForcedObjectivesLeft() const;
     bool CheckForFailedObjectives();
-    bool FillSlots();
+    bool FillSlots(int currentTime);
     bool AssignNewObjective(ObjectiveProgress& progress, const Json& userData);
     const Objective* DrawObjective(const Json& userData) const;
 
