@@ -32,7 +32,8 @@ std::shared_ptr<const Json> ReadDefinitions(const std::string& key) {
     if (!Assets::Get().Find(name)) return nullptr;
     try {
         std::string text = Assets::Get().ReadGzip(name);
-        std::ranges::replace_if(text, [](unsigned char byte) { return byte > 127; }, '?');
+        std::ranges::replace_if(
+            text, [](unsigned char byte) { return byte > 127; }, '?');
         return std::make_shared<Json>(ParseJson(text, name));
     } catch (const BadInput& error) {
         Log::Warning("{}", error.what());

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "state/design/design_information.h"
 #include "state/events/puzzle_map.h"
+#include "state/helpers/lists.h"
 #include "state/helpers/zot_time.h"
 #include "state/player/user_state.h"
 #include "state/puzzles/puzzle_manager.h"
@@ -78,6 +79,11 @@ void UserEventState::UpdateEvent() {
 
 bool UserEventState::HasCompletedEvent(const EventId& id) const {
     return std::ranges::find(CompletedEvents, id) != CompletedEvents.end();
+}
+
+const MapNode* UserEventState::CurrentNode() const {
+    const bool exists = Config && IsIndexOf(Config->MapNodes, CurrentCampaignProgress);
+    return exists ? &Config->MapNodes[CurrentCampaignProgress] : nullptr;
 }
 
 int UserEventState::CurrentEventDate(int localTimestamp) {

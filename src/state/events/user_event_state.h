@@ -13,6 +13,7 @@ class UserPuzzleState;
 class UserState;
 struct EventConfig;
 struct FishConfig;
+struct MapNode;
 struct Puzzle;
 
 /// How far the prompt to try again has come, after a warning that an opponent is too strong.
@@ -35,6 +36,9 @@ public:
     /// Catches up with the clock: the node timer, and the stamina of a `Time` event.
     void UpdateEvent();
     bool HasCompletedEvent(const EventId& id) const;
+    /// These are null without a running event, and once its map is finished.
+    const MapNode* CurrentNode() const;
+    const Puzzle* CurrentNodePuzzle() const;
 
     /// The event day of a local timestamp, or of now for 0.
     static int CurrentEventDate(int localTimestamp = 0);
@@ -87,7 +91,6 @@ public:
 private:
     void ReadActiveEvent(const Json& saved);
     Json ActiveEventAsJson() const;
-    const Puzzle* CurrentNodePuzzle() const;
     void ClearActiveEvent();
     bool IsStyle(EventStyle style) const;
 

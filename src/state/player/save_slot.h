@@ -1,8 +1,5 @@
 #pragma once
 
-
-
-
 #include "base/json_fwd.h"
 
 /// Where the saved game and the statistics lie in the settings.

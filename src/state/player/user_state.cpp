@@ -71,7 +71,8 @@ void UserState::CreateNewPlayer() {
 }
 
 void UserState::StartAds() {
-    if (!IsAdFree && CurrentLevelNumber() >= DesignInformation::Instance->StartBannerAdsLevelNumber) ads->LoadBannerAd();
+    if (!IsAdFree && CurrentLevelNumber() >= DesignInformation::Instance->StartBannerAdsLevelNumber)
+        ads->LoadBannerAd();
     GetValueAndBindAdFree({*this, [this](bool isAdFree) { ads->OnBoughtAdsFree(isAdFree); }});
 }
 

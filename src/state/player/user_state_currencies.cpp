@@ -8,9 +8,17 @@ namespace quenzel {
 namespace {
 
 constexpr UserCurrency UserState::*Balances[] = {
-    &UserState::Coins,      &UserState::Gems,        &UserState::Shells,        &UserState::Bucks,
-    &UserState::Xp,         &UserState::Stamina,     &UserState::EarnedHappiness, &UserState::BasicHints,
-    &UserState::RocketHints, &UserState::BullseyeHints, &UserState::DailyPuzzlesComplete,
+    &UserState::Coins,
+    &UserState::Gems,
+    &UserState::Shells,
+    &UserState::Bucks,
+    &UserState::Xp,
+    &UserState::Stamina,
+    &UserState::EarnedHappiness,
+    &UserState::BasicHints,
+    &UserState::RocketHints,
+    &UserState::BullseyeHints,
+    &UserState::DailyPuzzlesComplete,
 };
 
 int OneStaminaIntervalFromNow() {

@@ -67,7 +67,8 @@ std::vector<Reward> UserState::OnOpenCampaignTreasure() {
     if (event.CurrentEventLevel) StartNodeTimer(event, *event.CurrentEventLevel->Puzzle);
     ++event.CurrentCampaignProgress;
     // The saved level is read back as the current node's, so it must not be the one before the treasure.
-    if (const Puzzle* next = event.CurrentNodePuzzle()) event.CurrentEventLevel = std::make_shared<UserPuzzleState>(*next);
+    if (const Puzzle* next = event.CurrentNodePuzzle())
+        event.CurrentEventLevel = std::make_shared<UserPuzzleState>(*next);
     SaveState();
     return node->Rewards;
 }

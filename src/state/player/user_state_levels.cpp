@@ -106,7 +106,8 @@ bool UserState::IsPuzzleComplete(int index) const {
 
 bool UserState::PuzzleIsComplete(PuzzleStatePtr state) {
     const Puzzle& puzzle = *state->Puzzle;
-    const bool isDue = puzzle.IsProgressionPuzzle() ? state == currentProgressionLevel && !IsComplete() : !state->IsPaid;
+    const bool isDue =
+        puzzle.IsProgressionPuzzle() ? state == currentProgressionLevel && !IsComplete() : !state->IsPaid;
     if (!isDue) return false;
     state->IsPaid = true;
 

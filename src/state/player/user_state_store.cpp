@@ -153,7 +153,8 @@ bool UserState::IsInterstitialAdEligible() const {
 }
 
 bool UserState::IsAdFreeButtonTimedOut() const {
-    const int hideAt = SaturatingAdd(TappedAdFreeButtonTimestamp, DesignInformation::Instance->RemoveAdButtonHideSeconds);
+    const int hideAt =
+        SaturatingAdd(TappedAdFreeButtonTimestamp, DesignInformation::Instance->RemoveAdButtonHideSeconds);
     return TappedAdFreeButtonTimestamp > 0 && hideAt < ZotTime::CurrentClientTime();
 }
 

@@ -115,7 +115,8 @@ void UserPuzzleState::SeedStartingHints() {
 std::optional<LetterIndex> UserPuzzleState::TryGetSeededFishHint(const TargetLocation& location) const {
     for (int i = 0; i < Count(location.Word); ++i) {
         const Cell cell = location.LetterIndexPos(i);
-        if (!HoldsFish(BoardFishCoordinates, cell) && !AlreadyRevealed(cell)) return LetterIndex{location.TargetIndex, i};
+        if (!HoldsFish(BoardFishCoordinates, cell) && !AlreadyRevealed(cell))
+            return LetterIndex{location.TargetIndex, i};
     }
     return std::nullopt;
 }

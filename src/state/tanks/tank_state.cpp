@@ -21,7 +21,8 @@ TankState::TankState(int index, const Json& saved)
     } else if (IsIndexOf(DesignInformation::Instance->FishTankConfig, index)) {
         // Older games only counted the decorations.
         const int owned = std::max(AsInt(Member(saved, "D")), 0);
-        for (const DecoConfig& config : FishTankConfig().Decorations | std::views::take(owned)) Decos.emplace_back(config);
+        for (const DecoConfig& config : FishTankConfig().Decorations | std::views::take(owned))
+            Decos.emplace_back(config);
     }
 }
 

@@ -29,7 +29,8 @@ int SumBoosts(const FishList& owned, std::string_view action, Applies appliesToT
     int sum = 0;
     for (const auto& fish : owned) {
         for (const FishBoost& boost : fish->FishConfig().Boosts) {
-            if (boost.Action == action && appliesToTag(boost.AffectedTag)) sum = SaturatingAdd(sum, boost.BoostPercentage);
+            if (boost.Action == action && appliesToTag(boost.AffectedTag))
+                sum = SaturatingAdd(sum, boost.BoostPercentage);
         }
     }
     return sum;
