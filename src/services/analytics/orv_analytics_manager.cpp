@@ -55,6 +55,10 @@ void OrvAnalyticsManager::Awake() {
     TrackNewSession();
 }
 
+void OrvAnalyticsManager::Start() {
+    if (UIManager::Instance) UIManager::Instance->reporter.Connect(*this);
+}
+
 void OrvAnalyticsManager::OnPause(bool paused) {
     const bool hadLaunched = std::exchange(HasLaunched, true);
     if (paused) {
@@ -83,7 +87,7 @@ void OrvAnalyticsManager::TrackNewSession() {
 void OrvAnalyticsManager::TrackAppBackgrounded() {
     TrackingEvent event = MakeEvent(Event::appBackgrounded);
     if (UIManager::Instance && UIManager::Instance->ActiveScene) {
-        event.AddField(Param::windowID, NameOf(UIManager::Instance->ActiveScene->WindowType));
+        event.AddField(Param::windowID, NameOf(UIManager::Instance->ActiveScene->WindowType()));
     }
     event.Track();
 }

@@ -33,6 +33,7 @@ public:
     static TrackingEvent MakeEvent(OrvTrackingEventType eventType, const UserState* userState = nullptr);
 
     void Awake() override;
+    void Start() override;
     void OnPause(bool paused) override;
 
     void ScheduleCallback(float seconds, Action callback) { RunAfter(seconds, std::move(callback)); }
