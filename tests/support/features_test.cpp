@@ -1,0 +1,46 @@
+#include "support/features_test.h"
+
+#include "services/service_singletons.h"
+#include "state/game_data.h"
+#include "state/helpers/zot_time.h"
+#include "support/files.h"
+
+namespace quenzel::test {
+
+FeaturesTest::FeaturesTest() {
+    options.extraAssets = {DataPath("features")};
+    Boot();
+}
+
+FeaturesTest::~FeaturesTest() = default;
+
+void FeaturesTest::Restart() {
+    User().SaveState();
+    Boot();
+}
+
+void FeaturesTest::Away(double seconds) {
+    engine->SetPaused(true);
+    Clock::Get().Skip(seconds);
+    engine->SetPaused(false);
+}
+
+void FeaturesTest::GainFish() {
+    User().AddReward(Reward(Reward::Type::Fish, "Clownfish"), false);
+}
+
+int FeaturesTest::Now() {
+    return ZotTime::CurrentClientTime();
+}
+
+void FeaturesTest::Boot() {
+    platform.reset();
+    RestartEngine();
+    platform.emplace();
+    AddStateSingletons(Root(), LoadGameData());
+    AddServiceSingletons(Root());
+    User().screens.Connect(*this);
+    Frames(2);
+}
+
+}  // namespace quenzel::test
