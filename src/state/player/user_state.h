@@ -51,6 +51,8 @@ public:
 
     // Saving (user_state.cpp, user_state_save.cpp)
 
+    /// False until the start step has loaded the saved game or made a new player.
+    bool HasLoaded() const { return currentProgressionLevel != nullptr; }
     bool HasSavedState() const;
     /// Writes the game and the statistics. While the game is loading, the write waits until it has loaded.
     void SaveState();
