@@ -1,5 +1,7 @@
 #include "app/registries.h"
 #include "engine/scene/world.h"
+#include "services/reminders/notifications_manager.h"
+#include "services/service_singletons.h"
 #include "state/game_data.h"
 #include "ui/root/ui_manager.h"
 #include "ui/theme/frames.h"
@@ -10,7 +12,8 @@ namespace {
 /// What lives for the whole run, in the order in which it wakes.
 void BuildMasterScene(SceneObject& root, std::shared_ptr<GameData> data) {
     AddStateSingletons(root, std::move(data));
-    BuildUIManager(root, OverlayTemplates());
+    AddServiceSingletons(root);
+    BuildUIManager(root, OverlayTemplates()).Object().Add<NotificationsManager>();
 }
 
 class BareTank : public KeptTank {

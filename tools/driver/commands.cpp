@@ -7,6 +7,7 @@
 #include "driver/driver.h"
 #include "driver/players.h"
 #include "driver/view.h"
+#include "engine/device/device.h"
 #include "state/player/user_state.h"
 #include "ui/root/ui_manager.h"
 
@@ -106,6 +107,17 @@ void BecomeVeteran(Call call) {
     Become(call.driver, veteran);
 }
 
+void Answer(Call call) {
+    const auto request = call.in.Enum<StandInRequest>();
+    call.driver.Script(request, call.in.Enum<StandInAnswer>());
+}
+
+void Network(Call call) {
+    const std::string& state = call.in.Word();
+    if (state != "on" && state != "off") throw DriveError("The network is on or off, not {}", state);
+    Device::Get().internetReachable = state == "on";
+}
+
 void Give(Call call) {
     const int amount = call.in.Int();
     UserState::Instance->AddCurrency(amount, call.in.Enum<CurrencyType>());
@@ -120,6 +132,10 @@ const std::map<std::string_view, void (*)(Call)> Commands = {
     {"shot", [](Call call) { call.driver.Shot(call.in.Rest()); }},
     {"expect", Expect},
     {"restart", [](Call call) { call.driver.Restart(); }},
+
+    // The outside world
+    {"answer", Answer},
+    {"network", Network},
 
     // Short cuts that no player has
     {"veteran", BecomeVeteran},

@@ -28,6 +28,7 @@ Driver::Driver(EngineOptions wanted) : options(std::move(wanted)) {
 
 void Driver::Boot() {
     game.emplace(options);
+    for (const auto& [request, answer] : std::exchange(answersAtStart, {})) game->platform.standIns.Script(request, answer);
     if (!WaitUntil([this] { return Window().has_value(); })) throw DriveError("No screen opens");
 }
 
@@ -64,6 +65,15 @@ void Driver::Away(double seconds) {
     Clock::Get().Skip(seconds);
     game->engine.SetPaused(false);
     Step();
+}
+
+void Driver::Script(StandInRequest request, StandInAnswer answer) {
+    using enum StandInRequest;
+    if (request == StoreStart || request == VideoLoad || request == SocialStart) {
+        answersAtStart.emplace_back(request, answer);
+    } else {
+        game->platform.standIns.Script(request, answer);
+    }
 }
 
 void Driver::Tap(Vec2 point) {

@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/device/display.h"
+#include "platform/local/stand_in_host.h"
 #include "state/screens.h"
 
 namespace quenzel {
@@ -42,6 +43,10 @@ public:
     /// Goes to the background, lets the time pass, and comes back.
     void Away(double seconds);
 
+    /// Sets how a stand-in answers its next such request. What is asked only as the game starts is scripted for the
+    /// next start.
+    void Script(StandInRequest request, StandInAnswer answer);
+
     void Tap(Vec2 point);
     /// Taps the topmost button of the name, waiting a few seconds for one if need be.
     void Tap(std::string_view button);
@@ -72,6 +77,7 @@ private:
 
     TemporaryFolder scratch;
     EngineOptions options;
+    std::vector<std::pair<StandInRequest, StandInAnswer>> answersAtStart;
     std::optional<Game> game;
     std::optional<Display> display;
 };

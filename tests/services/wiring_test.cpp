@@ -1,0 +1,42 @@
+#include "base/json.h"
+#include "services/ads/orv_ads_manager.h"
+#include "support/game_test.h"
+#include "support/reports.h"
+
+namespace quenzel::test {
+namespace {
+
+using testing::Contains;
+using ServicesInGameTest = GameTest;
+
+TEST_F(ServicesInGameTest, ScreensAreReportedAndRemindersPlanned) {
+    Reports reports(game.Options().dataFolder);
+    EXPECT_THAT(reports.TakeNames(), Contains("windowViewed"));
+
+    Engine::Get().SetPaused(true);
+    EXPECT_EQ(reports.Take().back()["properties"]["windowID"], "PuzzleScene");
+    EXPECT_THAT(ReadFile(game.Options().dataFolder / "notifications.json"), testing::HasSubstr("fireTime"));
+}
+
+TEST_F(ServicesInGameTest, BannerAndPurchaseSheetWorkByTouch) {
+    OrvAdsManager::Instance->LoadBannerAd();
+    game.Step(3);
+    EXPECT_TRUE(game.CanTap("AdBanner"));
+
+    Platform::Get().store.InitiatePurchase("RemoveAds");
+    game.Wait(1);
+    game.Tap("StoreConfirm");
+    game.Step(3);
+    EXPECT_TRUE(User().IsAdFree);
+    EXPECT_FALSE(game.CanTap("AdBanner"));
+}
+
+TEST_F(ServicesInGameTest, AStoreThatNeverAnswersDoesNotHoldUpTheStart) {
+    game.Script(StandInRequest::StoreStart, StandInAnswer::Stall);
+    game.Restart();
+    game.Await(WindowType::PuzzleScene);
+    EXPECT_FALSE(Platform::Get().store.IsInitialized());
+}
+
+}  // namespace
+}  // namespace quenzel::test
