@@ -1,7 +1,6 @@
-#include "services/ads/orv_ads_manager.h"
 #include "engine/ui/button.h"
 #include "platform/local/stand_in_views.h"
-#include "state/ux_state.h"
+#include "services/ads/orv_ads_manager.h"
 #include "support/features_test.h"
 
 namespace quenzel::test {
@@ -30,8 +29,8 @@ protected:
     }
 
     void RequestVideo(const Tracked& requester, std::string_view placement = "rewardAd") {
-        UXState::Instance->bonusFromVideoOffer = Bonus;
-        UXState::Instance->currencyFromVideoOffer = CurrencyType::Buck;
+        Ux().bonusFromVideoOffer = Bonus;
+        Ux().currencyFromVideoOffer = CurrencyType::Buck;
         Ads().ShowRewardAd(placement, {requester, [this](bool paid) { heard += paid ? "paid " : "failed "; }},
                            {requester, [this] { heard += "closed "; }});
     }
@@ -46,7 +45,7 @@ TEST_F(AdsTest, LevelInterstitialComesOnceWhenDue) {
     Ads().ShowStartLevelAd();
     EXPECT_FALSE(Ads().IsShowingAd()) << "No level has been finished in this run";
 
-    UXState::Instance->HasCompletedALevelThisSession = true;
+    Ux().HasCompletedALevelThisSession = true;
     reports.Take();
     Ads().ShowStartLevelAd();
     EXPECT_TRUE(Ads().IsShowingAd());
@@ -92,7 +91,7 @@ TEST_F(AdsTest, BannerShowsOnlyWhereAllowedUntilAdsAreRemoved) {
     Frames(2);
     EXPECT_FALSE(IsBannerVisible());
     EXPECT_FALSE(Ads().IsBannerShowing());
-    Restart();
+    SaveAndRestart();
     EXPECT_EQ(Ads().interstitialState, Interstitial::Disabled);
     EXPECT_TRUE(Ads().IsRewardAdAvailable("rewardAd"));
 }
@@ -114,8 +113,9 @@ TEST_F(AdsTest, VideoPaysOnceInEveryOrderOfAnswers) {
         StandInAnswer answer;
         std::string_view heard;
         int paid;
-    } cases[] = {{Succeed, "paid ", Bonus}, {CloseFirst, "closed paid ", Bonus}, {Cancel, "closed ", 0},
-                 {Fail, "failed ", 0},      {Offline, "failed ", 0},             {Stall, "failed ", 0}};
+    } cases[] = {{Succeed, "paid ", Bonus}, {CloseFirst, "closed paid ", Bonus},
+                 {Cancel, "closed ", 0},    {Fail, "failed ", 0},
+                 {Offline, "failed ", 0},   {Stall, "failed ", 0}};
 
     for (const auto& [answer, expected, paid] : cases) {
         SCOPED_TRACE(NameOf(answer));
@@ -138,7 +138,7 @@ TEST_F(AdsTest, LateRewardShowsThoughItsRequesterAndOfferAreGone) {
     RequestVideo(requester);
     Frames(5);
     requester.Destroy();
-    UXState::Instance->bonusFromVideoOffer = 0;
+    Ux().bonusFromVideoOffer = 0;
     RunFor(2);
     EXPECT_EQ(heard, "closed ");
     EXPECT_EQ(User().Bucks.Currency(), before + Bonus);

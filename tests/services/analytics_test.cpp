@@ -1,7 +1,6 @@
-#include "services/analytics/orv_analytics_manager.h"
 #include "engine/device/device.h"
+#include "services/analytics/orv_analytics_manager.h"
 #include "state/events/user_event_state.h"
-#include "state/ux_state.h"
 #include "support/features_test.h"
 
 namespace quenzel::test {
@@ -12,8 +11,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-constexpr std::string_view CommonKeys[] = {"appId",      "appVersion",        "clientVersion",    "levelNumber",      "tankName",
-                                           "tankNumber", "totalNumberOfFish", "tankUpgradeLevel", "totalTankUpgrades"};
+constexpr std::string_view CommonKeys[] = {
+    "appId",      "appVersion",        "clientVersion",    "levelNumber",      "tankName",
+    "tankNumber", "totalNumberOfFish", "tankUpgradeLevel", "totalTankUpgrades"};
 
 std::vector<std::string> KeysOf(const Json& report) {
     std::vector<std::string> keys;
@@ -68,18 +68,20 @@ TEST_F(AnalyticsTest, ActionsSendTheirFieldsInOrder) {
     UserEventState& events = *user.UserEventState;
     const Product& gems = *platform->store.FindProduct("720Gems");
     const Reward twenty(Reward::Type::Coins, 20);
-    const Reward fish(Reward::Type::Fish, "Clownfish");
+    const Reward fish(Reward::Type::Fish, "Guppy");
     user.Coins.currency = 100;
     user.Bucks.currency = 70;
     user.RocketHints.currency = 2;
     level.TimeSpentMS = 4999;
-    UXState::Instance->IncentOfferName = "rewardAd";
-    UXState::Instance->bonusFromVideoOffer = 5;
+    Ux().IncentOfferName = "rewardAd";
+    Ux().bonusFromVideoOffer = 5;
 
     const std::string puzzle = "isDailyPuzzle=false isEventPuzzle=false puzzleNumber=1";
     const std::string product = "productId=720Gems productStoreId=org.example.quenzel.gems_720 priceUSD=2.99";
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { analytics.TrackLevelCompleted(user, level, nullptr, &twenty, {{twenty.type, 10}, fish, {twenty.type, 5}}); },
+        {[&] {
+             analytics.TrackLevelCompleted(user, level, nullptr, &twenty, {{twenty.type, 10}, fish, {twenty.type, 5}});
+         },
          "levelCompleted " + puzzle + " timeSpent=4 coinsWallet=100 coinsReceived=35"},
         {[&] { analytics.TrackHintUsed(user, level, 30, false, HintType::RocketHint, false); },
          "hintUsed " + puzzle + " hintType=RocketHint isFishPower=false bucksWallet=70 bucksSpent=30"},
@@ -89,25 +91,31 @@ TEST_F(AnalyticsTest, ActionsSendTheirFieldsInOrder) {
          "hintUsed " + puzzle + " hintType=BasicHint isFishPower=true"},
         {[&] { level.isPlayersTurn = false, analytics.TrackTargetWordSubmitted(level, "ZZZ", user); },
          "aiWordSubmitted " + puzzle + " timeSpent=4 word=ZZZ wordIndex=-1"},
-        {[&] { analytics.TrackDailyBoxOpened(user, fish); }, "dailyBoxOpened fishReceived=Clownfish"},
+        {[&] { analytics.TrackDailyBoxOpened(user, fish); }, "dailyBoxOpened fishReceived=Guppy"},
         {[&] { analytics.TrackPopupViewed(WindowType::PuzzleScene, OrvPopupId::NotEnoughGemsForRocketHint); },
          "popupViewed popupID=NotEnoughGemsForRocketHint windowID=PuzzleScene; "
          "popupViewed popupID=ShopScreen windowID=PuzzleScene"},
         {[&] { analytics.TrackButtonTapped(WindowType::MainMenuScene, OrvButtonId::IAPButton); },
          "buttonTapped windowID=MainMenuScene buttonID=IAPButton"},
-        {[&] { analytics.TrackIapSuccess(gems, user, {{CurrencyType::Coin, 0}, {CurrencyType::Buck, 720}}); },
+        {[&] {
+             analytics.TrackIapSuccess(gems, user, {{CurrencyType::Coin, 0}, {CurrencyType::Buck, 720}});
+         },
          "iapSuccess " + product + " bucksWallet=70 bucksReceived=720"},
         {[&] { analytics.TrackIapFailure(gems, PurchaseFailureReason::Unknown); },
          "iapFailure " + product + " failureReason=Unknown"},
-        {[&] { Device::Get().internetReachable = false, analytics.TrackIapFailure(gems, PurchaseFailureReason::Unknown); },
+        {[&] {
+             Device::Get().internetReachable = false, analytics.TrackIapFailure(gems, PurchaseFailureReason::Unknown);
+         },
          "iapFailure " + product + " failureReason=Offline"},
         {[&] { analytics.TrackIapFailure(gems, PurchaseFailureReason::Cancelled); },
          "iapCancelled " + product + " failureReason=Cancelled"},
         {[&] { analytics.TrackRewardAdOfferShown(); }, "rewardAdOfferShown adOfferType=rewardAd"},
-        {[&] { UXState::Instance->currencyFromVideoOffer = CurrencyType::Buck, analytics.TrackRewardAdOfferAccept(); },
+        {[&] { Ux().currencyFromVideoOffer = CurrencyType::Buck, analytics.TrackRewardAdOfferAccept(); },
          "rewardAdOfferAccepted gemsRewarded=5 adOfferType=rewardAd"},
         {[&] { analytics.TrackCustomAdClosed(nullptr); }, "customAdClosed"},
-        {[&] { analytics.TrackLimitedTimeOfferShown({LimitedTimeOffer::Type::GemOffer, true}); },
+        {[&] {
+             analytics.TrackLimitedTimeOfferShown({LimitedTimeOffer::Type::GemOffer, true});
+         },
          "limitedTimeOfferShown limitedTimeOfferId=GemOffer isLastChance=true"},
         {[&] { analytics.TrackEventStartTapped(events); }, "eventStartTapped"},
         {[&] { events.StartEvent(EventId("Tide")); }, "eventStarted eventId=Tide eventPrizeProgress=0"},
@@ -154,7 +162,7 @@ TEST_F(AnalyticsTest, AOnceOnlyHookIsUsedUpForGood) {
     EXPECT_THAT(User().sentAdjustEvents, IsEmpty());
     Analytics().TrackAppReviewAccept(5);
     EXPECT_THAT(Design().adjustEvents, IsEmpty());
-    Restart();
+    SaveAndRestart();
     EXPECT_THAT(User().sentAdjustEvents, ElementsAre("fiveStars"));
     EXPECT_THAT(Design().adjustEvents, IsEmpty());
 }

@@ -25,13 +25,13 @@ TEST_F(EventStateTest, MapEventKeepsItsPlaceAcrossARestartAndEndsForGood) {
     Events().StartEvent(regatta);
     Events().StartEvent(regatta);
     EXPECT_THAT(log.warnings, Contains("Starting event but already started"));
-    EXPECT_EQ(Events().GetActiveEventFishGrandPrize()->Id, "Clownfish");
+    EXPECT_EQ(Events().GetActiveEventFishGrandPrize()->Id, "Guppy");
 
     const Puzzle* puzzle = Events().CurrentEventLevel->Puzzle;
     Events().CurrentEventLevel->RegisterWord(puzzle->Targets[0], false);
     Events().IsNodeTimerLocked = true;
     Events().SetNodeTimerAmount(500);
-    Restart();
+    SaveAndRestart();
     EXPECT_EQ(Events().CurrentEventLevel->FoundWordsCount(), 1);
     EXPECT_EQ(Events().NodeUnlockedTimeLeft(), 500);
 
@@ -44,7 +44,7 @@ TEST_F(EventStateTest, MapEventKeepsItsPlaceAcrossARestartAndEndsForGood) {
     reports.Take();
     Events().EndEvent(true);
     EXPECT_THAT(reports.TakeNames(), ElementsAre("eventWon"));
-    Restart();
+    SaveAndRestart();
     EXPECT_EQ(WriteJson(Events().AsJSONObject()), R"({"C":["Regatta"]})");
     EXPECT_THAT(User().UserStats.WonEvents, ElementsAre(regatta));
 }
@@ -52,7 +52,7 @@ TEST_F(EventStateTest, MapEventKeepsItsPlaceAcrossARestartAndEndsForGood) {
 TEST_F(EventStateTest, NodePuzzleMovesOnWithLossesAndTheOffset) {
     const PuzzleMap& map = *PuzzleManager::GetMapWithEventId(regatta);
     const PuzzleList& group = PuzzleManager::GetPuzzleGroup(PuzzleGroupId::Daily);
-    EXPECT_EQ(map.GetRandomPuzzleForNode(0, 7, 1), &group[1]);
+    EXPECT_EQ(map.GetRandomPuzzleForNode(0, 7, 1), &group[1 % Count(group)]);
     EXPECT_EQ(map.GetRandomPuzzleForNode(2, Count(group) + 7, 1), &group[10 % Count(group)]);
     EXPECT_EQ(map.GetRandomPuzzleForNode(3, 0, 0), nullptr);
     EXPECT_EQ(map.GetPuzzleCount(), 2);
@@ -66,7 +66,7 @@ TEST_F(EventStateTest, StaminaComesBackPointByPoint) {
     EXPECT_EQ(Events().TimeUntilFullStamina(), 500);
 
     Clock::Get().Skip(350);
-    Restart();
+    SaveAndRestart();
     EXPECT_EQ(Events().EventStamina.Currency(), 3);
     EXPECT_EQ(Events().NextStaminaTime, Now() + 50);
     Clock::Get().Skip(5000);

@@ -1,5 +1,4 @@
 #include "state/offers/limited_time_offer_manager.h"
-#include "state/ux_state.h"
 #include "support/features_test.h"
 
 namespace quenzel::test {
@@ -27,13 +26,13 @@ TEST_F(OffersTest, StartOneAtATimeAndEndByTheClock) {
     EXPECT_THAT(UpdateAfter(0), IsEmpty());
     GoToLevel(2);
     EXPECT_THAT(UpdateAfter(0), ElementsAre(OverlayType::StarterBundle));
-    EXPECT_EQ(UXState::Instance->limitedTimeOfferType, Offer::StarterBundle);
+    EXPECT_EQ(Ux().limitedTimeOfferType, Offer::StarterBundle);
     EXPECT_EQ(Offers().StatusForOffer(Offer::GemOffer), Available);
     EXPECT_THAT(UpdateAfter(0), IsEmpty());
     EXPECT_EQ(Offers().StatusForOffer(Offer::GemOffer), PendingShow);
 
     // A delayed offer runs its full time from when it is first shown.
-    Restart();
+    SaveAndRestart();
     EXPECT_THAT(UpdateAfter(200), ElementsAre(OverlayType::GemOffer));
     UpdateAfter(499);
     EXPECT_EQ(Offers().StatusForOffer(Offer::GemOffer), Active);

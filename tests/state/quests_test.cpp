@@ -1,6 +1,5 @@
 #include "state/quests/objective_events.h"
 #include "state/quests/objectives_progress_manager.h"
-#include "state/ux_state.h"
 #include "support/features_test.h"
 
 namespace quenzel::test {
@@ -49,7 +48,7 @@ TEST_F(QuestsTest, ForcedQuestsComeOneByOneThenTheSlotsOpen) {
     Quests().CollectFinishedRewards(Slot());
     Quests().CollectFinishedRewards(Slot());
     EXPECT_EQ(User().Bucks.hiddenCurrency, 7);
-    EXPECT_EQ(UXState::Instance->ObjectiveCompleted->Id, "Bonus");
+    EXPECT_EQ(Ux().ObjectiveCompleted->Id, "Bonus");
 
     EXPECT_TRUE(Pass());
     EXPECT_THAT(Quests().CurrentObjectives(), ElementsAre("TwoFish"));
@@ -58,7 +57,7 @@ TEST_F(QuestsTest, ForcedQuestsComeOneByOneThenTheSlotsOpen) {
         GainFish();
     }
     Quests().CollectFinishedRewards(Slot());
-    EXPECT_THAT(UXState::Instance->ObjectiveRewards, ElementsAre(Reward(Reward::Type::Shell, 11)));
+    EXPECT_THAT(Ux().ObjectiveRewards, ElementsAre(Reward(Reward::Type::Shell, 11)));
     Pass();
     EXPECT_EQ(Quests().CurrentObjectives().size(), 2u);
 }
@@ -113,7 +112,7 @@ TEST_F(QuestsTest, VariableAmountIsRoundedUpAndOutlivesARestart) {
 
     while (User().UserTanksState.NumberOfFish() < 3) GainFish();
     Assign("Grow");
-    Restart();
+    SaveAndRestart();
     GainFish();
     EXPECT_EQ(Slot().progress, 4);
     EXPECT_EQ(Slot().Objective()->RequiredAmount, 10);

@@ -1,5 +1,6 @@
 #include "support/features_test.h"
 
+#include "engine/resources/settings.h"
 #include "services/service_singletons.h"
 #include "state/game_data.h"
 #include "state/helpers/zot_time.h"
@@ -8,13 +9,13 @@
 namespace quenzel::test {
 
 FeaturesTest::FeaturesTest() {
-    options.extraAssets = {DataPath("features")};
+    options.extraAssets.push_back(DataPath("features"));
+    Settings::Get().RemoveAll();
+    Settings::Get().Save();
     Boot();
 }
 
-FeaturesTest::~FeaturesTest() = default;
-
-void FeaturesTest::Restart() {
+void FeaturesTest::SaveAndRestart() {
     User().SaveState();
     Boot();
 }
@@ -26,7 +27,7 @@ void FeaturesTest::Away(double seconds) {
 }
 
 void FeaturesTest::GainFish() {
-    User().AddReward(Reward(Reward::Type::Fish, "Clownfish"), false);
+    User().AddReward(Reward(Reward::Type::Fish, "Guppy"), false);
 }
 
 int FeaturesTest::Now() {

@@ -28,7 +28,8 @@ Driver::Driver(EngineOptions wanted) : options(std::move(wanted)) {
 
 void Driver::Boot() {
     game.emplace(options);
-    for (const auto& [request, answer] : std::exchange(answersAtStart, {})) game->platform.standIns.Script(request, answer);
+    for (const auto& [request, answer] : std::exchange(answersAtStart, {}))
+        game->platform.standIns.Script(request, answer);
     if (!WaitUntil([this] { return Window().has_value(); })) throw DriveError("No screen opens");
 }
 

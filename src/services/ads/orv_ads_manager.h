@@ -27,7 +27,8 @@ public:
     static constexpr std::string_view ProgressionOfferPlacementName = "progressionAd";
     static constexpr std::string_view EnergyAdPlacementName = "energyAd";
 
-    /// An advert that has not opened after so many seconds counts as failed, so that the game never waits on it for ever.
+    /// An advert that has not opened after so many seconds counts as failed, so that the game never waits on it for
+    /// ever.
     static constexpr float ShowTimeout = 5;
 
     void Awake() override;

@@ -70,10 +70,11 @@ TrackingEvent& AddFields(TrackingEvent& event, const UserEventState& eventState)
     event.AddField(Param::eventId, NameOf(eventState.ActiveEvent));
 
     const EventConfig& config = *eventState.Config;
-    if (config.type == EventStyle::Time) return event.AddField(Param::eventPrizeProgress, eventState.EventPrizeProgress);
+    if (config.type == EventStyle::Time)
+        return event.AddField(Param::eventPrizeProgress, eventState.EventPrizeProgress);
     const int node = eventState.CurrentCampaignProgress;
-    if (node >= Count(config.MapNodes)) return event;
-    return config.MapNodes[node].IsTreasure
+    if (!eventState.CurrentNode()) return event;
+    return eventState.CurrentNode()->IsTreasure
                ? event.AddField(Param::eventTreasureNumber, config.TreasureIndexForNodeIndex(node) + 1)
                : event.AddField(Param::eventNodeNumber, config.LevelIndexForNodeIndex(node) + 1);
 }

@@ -54,7 +54,8 @@ inline TrackingEvent& AddFields(TrackingEvent& event, const ReceivedCurrency& re
 }
 
 inline TrackingEvent& AddFields(TrackingEvent& event, const Received& received) {
-    for (const Reward& reward : received.rewards) AnalyticsExtensions::AddReceivedReward(event, reward, received.user, true);
+    for (const Reward& reward : received.rewards)
+        AnalyticsExtensions::AddReceivedReward(event, reward, received.user, true);
     return event;
 }
 

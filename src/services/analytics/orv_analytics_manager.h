@@ -26,6 +26,11 @@ public:
     static int ToEpoch(ZotTime::DateTime time) { return ZotTime::ToEpoch(time); }
     static int GetPriceInCents(std::string_view productId) { return quenzel::GetPriceInCents(productId); }
 
+    template <class T>
+    static T IfNull(T input, T valueIfNull) {
+        return input ? input : valueIfNull;
+    }
+
     /// One reward for each type, in order of first appearance, with the amounts summed. Fish lose their ids.
     static std::vector<Reward> CombineRewards(const std::vector<Reward>& earnedRewards);
 
@@ -58,10 +63,12 @@ public:
 
     void TrackNewUser(int startingCoins) override;
     void TrackLevelReached(const UserPuzzleState& puzzleState) override;
-    void TrackLevelCompleted(UserState& userState, const UserPuzzleState& puzzleState, const Reward* streakReward, const Reward* puzzleReward, const std::vector<Reward>& otherEarnedRewards) override;
+    void TrackLevelCompleted(UserState& userState, const UserPuzzleState& puzzleState, const Reward* streakReward,
+                             const Reward* puzzleReward, const std::vector<Reward>& otherEarnedRewards) override;
     void TrackTargetWordSubmitted(const UserPuzzleState& puzzleState, std::string_view word, UserState&) override;
     void TrackBonusWordSubmitted(const UserPuzzleState& puzzleState, std::string_view word) override;
-    void TrackHintUsed(UserState& userState, const UserPuzzleState& puzzleState, int hintCost, bool payCharges, HintType hintType, bool wasFishPower) override;
+    void TrackHintUsed(UserState& userState, const UserPuzzleState& puzzleState, int hintCost, bool payCharges,
+                       HintType hintType, bool wasFishPower) override;
     void TrackFreeHints(UserState& userState, const UserPuzzleState& puzzleState, int numHints);
     void TrackFreeRockets(UserState& userState, const UserPuzzleState& puzzleState, int numRockets);
     void TrackFreeBullseyes(UserState& userState, const UserPuzzleState& puzzleState, int numBullseyes);
@@ -70,7 +77,8 @@ public:
 
     void TrackDailyBoxOpened(UserState& userState, const Reward& reward) override;
     void TrackDailyBoxOpenedGacha(UserState&, int tankIndex, const BoughtItemInfo& boughtItem);
-    void TrackDailyPuzzleQuestCompleted(UserState& userState, int completePuzzlesSpent, const FishConfig* fishReward, const std::vector<Reward>& nonFishRewards) override;
+    void TrackDailyPuzzleQuestCompleted(UserState& userState, int completePuzzlesSpent, const FishConfig* fishReward,
+                                        const std::vector<Reward>& nonFishRewards) override;
     void TrackObjectiveStarted(UserState&, const Objective& objective) override;
     void TrackObjectiveCompleted(UserState& userState, const Objective& objective) override;
     void TrackObjectiveFailed(UserState&, const Objective& objective) override;
@@ -122,7 +130,8 @@ public:
 
     void TrackTryBuyIap(const Product& product);
     void TrackTryBuyIap(std::string_view productId);
-    void TrackIapSuccess(const Product& product, UserState& userState, const std::map<CurrencyType, int>& currenciesReceived) override;
+    void TrackIapSuccess(const Product& product, UserState& userState,
+                         const std::map<CurrencyType, int>& currenciesReceived) override;
     void TrackIapRestore(const Product& product) override;
     void TrackIapFailure(const Product& product, PurchaseFailureReason reason) override;
     void TrackIapInitializationFailed(std::string_view failReason) override;
@@ -138,7 +147,8 @@ public:
     void TrackShowIapConversion(std::string_view productId);
     void TrackStaminaRefilled(UserState& userState, int cost, CurrencyType type);
     void TrackTryBuyCurrencyPackage(UserState&, std::string_view packageName, CurrencyBasedIAP::PackageType type);
-    void TrackCurrencyPackageBought(UserState& userState, int cost, CurrencyType costType, std::string_view packageName, CurrencyBasedIAP::PackageType type, const std::vector<Reward>& rewards);
+    void TrackCurrencyPackageBought(UserState& userState, int cost, CurrencyType costType, std::string_view packageName,
+                                    CurrencyBasedIAP::PackageType type, const std::vector<Reward>& rewards);
     void TrackCurrencyPackageFailed(UserState&, std::string_view packageName, CurrencyBasedIAP::PackageType type);
     void TrackLimitedTimeOfferShown(const OfferOverlayInfo& overlay);
     void TrackLimitedTimeOfferNoThanks(const OfferOverlayInfo& overlay);
@@ -153,7 +163,8 @@ public:
     void TrackEventEnded(UserState& userState, const TieredReward* reward) override;
     void TrackEventIntroSlideTap(int number, const UserEventState& eventState);
     void TrackEventTimerPaidThrough(UserState& userState, const UserEventState& eventState, int cost) override;
-    void TrackChestOpenned(UserState& userState, const UserEventState& eventState, const std::vector<Reward>& rewards) override;
+    void TrackChestOpenned(UserState& userState, const UserEventState& eventState,
+                           const std::vector<Reward>& rewards) override;
     void TrackEventPregameShown(const UserPuzzleState& puzzleState);
     void TrackEventPuzzleStarted(const UserPuzzleState& puzzleState);
     void TrackEventLevelFailed(const UserPuzzleState& puzzleState) override;

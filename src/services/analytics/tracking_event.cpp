@@ -71,7 +71,8 @@ void TrackingEvent::Track() {
 Properties TrackingEvent::GetMixPanelValue() const {
     Properties properties;
     for (const auto& [param, stored] : parameters) {
-        if (const auto* value = std::get_if<PropertyValue>(&stored.value)) properties.emplace_back(NameOf(param), *value);
+        if (const auto* value = std::get_if<PropertyValue>(&stored.value))
+            properties.emplace_back(NameOf(param), *value);
     }
     return properties;
 }

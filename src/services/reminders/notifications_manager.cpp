@@ -103,7 +103,8 @@ std::vector<Notif> NotificationsManager::GetNotifications() {
 }
 
 void NotificationsManager::DebugNotifications() {
-    for (const Notif& notif : GetNotifications()) Log::Error("Notif: {} : {}", WallClockText(notif.FireDate), notif.Text);
+    for (const Notif& notif : GetNotifications())
+        Log::Error("Notif: {} : {}", WallClockText(notif.FireDate), notif.Text);
 }
 
 void NotificationsManager::Start() {
@@ -116,7 +117,8 @@ void NotificationsManager::OnPause(bool paused) {
 }
 
 void NotificationsManager::RegisterForNotifications() {
-    Platform::Get().notifications.RegisterChannel({std::string(CHANNEL_ID_DEFAULT), "Default", "Quenzel Default Channel"});
+    Platform::Get().notifications.RegisterChannel(
+        {std::string(CHANNEL_ID_DEFAULT), "Default", "Quenzel Default Channel"});
     HasAskedForNotificationsPerms = true;
     Settings::Get().SetInt(AskedKey, 1);
 }

@@ -30,6 +30,7 @@ public:
 
     /// This platform shows reminders without asking.
     static bool NeedsNotificationPermission() { return false; }
+    static bool ShouldDoNotificationLogic() { return true; }
     /// One of the texts under the key and under "-Alt1", "-Alt2" and so on after it; empty if there are none.
     static std::string GetRandomTranslation(std::string_view token);
     /// What the player would be reminded of from now on, earliest first.
