@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "platform/local/stand_in_views.h"
+#include "services/ads/event_ad_texts.h"
 #include "services/ads/orv_ads_manager.h"
 #include "support/features_test.h"
 
@@ -188,6 +189,13 @@ TEST_F(AdsTest, CustomAdTakesTheLevelsSlot) {
     EXPECT_THAT(overlaysShown, ElementsAre(OverlayType::StarterBundle));
     EXPECT_THAT(Ads().SeenCustomAds, ElementsAre("StarterBundle"));
     EXPECT_FALSE(User().ShouldShowLevelAd);
+}
+
+TEST(EventAdTexts, CountWholeDaysInWords) {
+    const auto texts = [](int seconds) { return EventDaysLeftTexts("ONLY {0}", "{1} LEFT", seconds); };
+    EXPECT_THAT(texts(86'399), testing::Pair("", "LAST DAY!"));
+    EXPECT_THAT(texts(86'400), testing::Pair("ONLY ONE", "DAY LEFT"));
+    EXPECT_THAT(texts(8 * 86'400), testing::Pair("ONLY 8", "DAYS LEFT"));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void UserEventState::UpdateEvent() {
 }
 
 bool UserEventState::HasCompletedEvent(const EventId& id) const {
-    return std::ranges::find(CompletedEvents, id) != CompletedEvents.end();
+    return IsIn(CompletedEvents, id);
 }
 
 const MapNode* UserEventState::CurrentNode() const {

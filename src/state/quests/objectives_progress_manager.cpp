@@ -3,16 +3,13 @@
 #include "base/json.h"
 #include "base/random.h"
 #include "state/design/design_information.h"
+#include "state/helpers/lists.h"
 #include "state/helpers/zot_time.h"
 #include "state/player/user_state.h"
 #include "state/ux_state.h"
 
 namespace quenzel {
 namespace {
-
-bool Contains(const std::vector<std::string>& list, const std::string& text) {
-    return std::ranges::find(list, text) != list.end();
-}
 
 /// Holds a flag up for as long as it lives, however the scope ends.
 class RaisedFlag {
@@ -107,7 +104,7 @@ std::vector<std::string> ObjectivesProgressManager::CurrentTags() const {
     for (const ObjectiveProgress& slot : progresses) {
         if (slot.status == ObjectiveStatus::Unassigned || !slot.Objective()) continue;
         for (const std::string& tag : slot.Objective()->Tags) {
-            if (!Contains(tags, tag)) tags.push_back(tag);
+            AddOnce(tags, tag);
         }
     }
     return tags;
@@ -181,12 +178,12 @@ bool ObjectivesProgressManager::AssignNewObjective(ObjectiveProgress& progress, 
 const Objective* ObjectivesProgressManager::DrawObjective(const Json& userData) const {
     const std::vector<std::string> ids = CurrentObjectives();
     const std::vector<std::string> tags = CurrentTags();
-    const auto isTaken = [&tags](const std::string& tag) { return Contains(tags, tag); };
+    const auto isTaken = [&tags](const std::string& tag) { return IsIn(tags, tag); };
 
     std::vector<const Objective*> candidates;
     for (const Objective& objective : DesignInformation::Instance->Objectives) {
         if (objective.PreventNewAssignment || std::ranges::any_of(objective.Tags, isTaken)) continue;
-        if (Contains(recentlyCompletedObjectives, objective.Id) || Contains(ids, objective.Id)) continue;
+        if (IsIn(recentlyCompletedObjectives, objective.Id) || IsIn(ids, objective.Id)) continue;
         if (objective.IsEligible(userData)) candidates.push_back(&objective);
     }
     return candidates.empty() ? nullptr : candidates[RandomInt(0, Count(candidates))];
