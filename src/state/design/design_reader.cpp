@@ -17,6 +17,12 @@ std::string LabelOf(const Json& entry, std::size_t index) {
     return fmt::format("#{}", index + 1);
 }
 
+bool PictureExists(const std::string& id) {
+    // The aquarium renders these from its models, so they have no file.
+    const bool isRendered = id.starts_with("fish/") || id.starts_with("tanks/") || id.starts_with("decorations/");
+    return isRendered || Assets::Get().Find("pictures/" + id + ".png").has_value();
+}
+
 }  // namespace
 
 void DesignLinks::Use(DesignKind kind, std::string id, std::string place) {
@@ -25,8 +31,7 @@ void DesignLinks::Use(DesignKind kind, std::string id, std::string place) {
 
 void DesignLinks::Check() const {
     for (const auto& [kind, id, place] : used) {
-        const bool exists = kind == DesignKind::Picture ? Assets::Get().Find("pictures/" + id + ".png").has_value()
-                                                        : defined.contains({kind, id});
+        const bool exists = kind == DesignKind::Picture ? PictureExists(id) : defined.contains({kind, id});
         if (!exists) throw BadInput("{} names the {} \"{}\", which does not exist", place, NameOf(kind), id);
     }
 }
