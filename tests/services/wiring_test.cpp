@@ -1,4 +1,5 @@
 #include "base/json.h"
+#include "driver/commands.h"
 #include "services/ads/orv_ads_manager.h"
 #include "support/game_test.h"
 #include "support/reports.h"
@@ -32,10 +33,18 @@ TEST_F(ServicesInGameTest, BannerAndPurchaseSheetWorkByTouch) {
 }
 
 TEST_F(ServicesInGameTest, AStoreThatNeverAnswersDoesNotHoldUpTheStart) {
-    game.Script(StandInRequest::StoreStart, StandInAnswer::Stall);
+    EXPECT_EQ(Execute(game, "answer StoreStart Stall")["ok"], true);
     game.Restart();
     game.Await(WindowType::PuzzleScene);
     EXPECT_FALSE(Platform::Get().store.IsInitialized());
+}
+
+TEST_F(ServicesInGameTest, WithNoNetworkAPurchaseFailsAsOffline) {
+    Reports reports(game.Options().dataFolder);
+    EXPECT_EQ(Execute(game, "network off")["ok"], true);
+    Platform::Get().store.InitiatePurchase("240Gems");
+    game.Step(3);
+    EXPECT_EQ(reports.Take().back()["properties"]["failureReason"], "Offline");
 }
 
 }  // namespace
