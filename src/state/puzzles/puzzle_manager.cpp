@@ -137,6 +137,10 @@ const PuzzleList& DAILY_PUZZLES() {
     return GetPuzzleGroup(PuzzleGroupId::Daily);
 }
 
+const Puzzle& DAILY_STARTER_PUZZLE() {
+    return GetPuzzleGroup(PuzzleGroupId::DailyStarter).front();
+}
+
 int GetPuzzleCount() {
     return Count(PROGRESSION_PUZZLES());
 }
@@ -155,7 +159,7 @@ const Puzzle& GetRandomPuzzle() {
 }
 
 const Puzzle& GetStarterDailyPuzzle() {
-    return GetPuzzleGroup(PuzzleGroupId::DailyStarter).front();
+    return DAILY_STARTER_PUZZLE();
 }
 
 const Puzzle& GetDailyPuzzleForDate(int day) {

@@ -48,6 +48,7 @@ struct PuzzleCatalogue {
 namespace PuzzleManager {
 
 /// Reads the files that the design lists. Throws `BadInput` naming the file and the puzzle at fault.
+/// The maps point into the design's list of events, which may be moved but must outlive them.
 PuzzleCatalogue GenPuzzles(const DesignValues& design);
 std::vector<std::unique_ptr<PuzzleGroup>> LoadPuzzles(std::string_view assetName);
 
@@ -55,6 +56,7 @@ std::vector<std::unique_ptr<PuzzleGroup>> LoadPuzzles(std::string_view assetName
 const PuzzleList& GetPuzzleGroup(PuzzleGroupId id);
 const PuzzleList& PROGRESSION_PUZZLES();
 const PuzzleList& DAILY_PUZZLES();
+const Puzzle& DAILY_STARTER_PUZZLE();
 int GetPuzzleCount();
 int GetDailyPuzzleCount();
 

@@ -1,0 +1,144 @@
+#include "engine/audio/audio.h"
+#include "engine/resources/settings.h"
+#include "support/files.h"
+#include "support/state_test.h"
+
+namespace quenzel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SaveTest = StateTest;
+
+/// A save that has every key. Those of events, offers and quests are left to their own tests.
+Json FullSave() {
+    return ParseJson(ReadFile(DataPath("rules/full_save.json")), "full_save.json");
+}
+
+TEST_F(SaveTest, ANewPlayerIsNotSavedUntilSomethingHappens) {
+    EXPECT_FALSE(User().HasSavedState());
+    EXPECT_THAT(User().GetSaveString(),
+                testing::StartsWith(R"({"SaveVersion":2,"CC":{"C":7,"BH":2,"RH":1,"BEH":0,"DPC":0,"FT":0,"SH":100,)"
+                                    R"("BX":200,"EH":0,"XP":0,"EN":5},"NST":2147483647,"BL":0,"P":{)"));
+    EXPECT_THAT(User().GetSaveString(), HasSubstr(R"(},"L":0,"SCL":false,"DB":20149,"HB":1,"HC":1,"DP":{)"));
+    EXPECT_EQ(User().GetUserStatsStr(),
+              R"({"FL":1741003200,"LL":1741003200,"USC":0,"HU":0,"RHU":0,"BEHU":0,"TSS":0,"TBS":0,"TBHS":0,"TRHS":0,)"
+              R"("TBEHS":0,"DB":0,"NB":0,"DPS":0,"DPC":0,"FDP":20150,"PCPA":0,"TWS":0,"BWS":0,"SWS":0,"NDHR":0,)"
+              R"("NDHG":0,"ELL":0,"SE":[],"EE":[],"WE":[],"ELR":[]})");
+}
+
+TEST_F(SaveTest, AFullSaveIsWrittenBackExactly) {
+    Json expected = FullSave();
+    RestartFrom(WriteJson(expected));
+    const Json written = User().AsJSONObject();
+    for (const char* key : {"Offers", "OPM"}) expected[key] = written[key];
+    EXPECT_EQ(WriteJson(written), WriteJson(expected));
+    EXPECT_THAT(Design().adjustEvents, testing::IsEmpty());
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, AnOldSaveIsMigrated) {
+    RestartFrom(R"({"CC": {"FT": 5000}, "L": "1", "HRF": 0, "HFC": "false", "DPD": 20149, "DP": {"W": ["DOG"]},
+                    "Tanks": {"T": [{"D": 9, "F": [{"T": "Oyster"}]}, {"D": 1, "DL": []}], "F": [{"T": "Tang"}]}})");
+    EXPECT_EQ(User().SaveVersion, 0);
+    EXPECT_EQ(User().Gems.Currency(), 1000);
+    EXPECT_EQ(User().CurrentProgressionLevelIndex, 1);
+    EXPECT_TRUE(User().HasSeenBonusFTUE && User().HasSeenChallengeFTUE && User().HasSeenRocketFTUE);
+    EXPECT_FALSE(User().HasFreeCoins);
+    EXPECT_FALSE(User().DailyPuzzleState);
+    EXPECT_EQ(User().SelectedPortrait, "first");
+    EXPECT_EQ(Tanks().SelectedTank, 1);
+    EXPECT_EQ(WriteJson(Tanks().AsJSONObject()),
+              R"({"T":[{"DL":[{"ID":"Rock"},{"ID":"Weed"}],"FGP":0,"PGP":0},{"DL":[],"FGP":0,"PGP":0}],)"
+              R"("F":[{"T":"Oyster","FSLT":0,"CSLG":0,"NRR":0},{"T":"Tang","FSLT":0,"CSLG":0,"NRR":0}],"IF":[],"PSE":0})");
+
+    RestartFrom("{}");
+    EXPECT_EQ(Tanks().NumberOfFish(), 1);
+}
+
+TEST_F(SaveTest, AChangedPuzzleStartsAfresh) {
+    RestartFrom(R"({"L": 1, "P": {"W": ["CAT"], "SPC": "another"}})");
+    EXPECT_FALSE(User().currentProgressionLevel->HasStarted());
+    EXPECT_THAT(log.warnings, ElementsAre("Puzzle Config change for active progression puzzle. Resetting progress!"));
+}
+
+TEST_F(SaveTest, AnUnreadableSaveIsKeptAndTheLastGoodOneTakesOver) {
+    RestartFrom("[1]");
+    EXPECT_EQ(User().Shells.Currency(), 100);
+    FinishLevels(2);
+    Restart();
+    RestartFrom(R"({"SaveVersion":2,"CC":{"C)");
+    EXPECT_EQ(User().CurrentProgressionLevelIndex, 2);
+    User().SaveState();
+    Restart();
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SAVE.Unreadable1"), HasSubstr("SAVE.Unreadable2")));
+    EXPECT_EQ(Settings::Get().GetText("SAVE.Unreadable1"), "[1]");
+    EXPECT_EQ(Settings::Get().GetText("SAVE.Unreadable2"), R"({"SaveVersion":2,"CC":{"C)");
+}
+
+TEST_F(SaveTest, ABadRecordCostsOnlyItself) {
+    RestartFrom(R"({"CC": {"SH": 33}, "L": -4, "APCR": [{"T": "Gold", "N": 1}, {"T": "Buck", "N": 2}],
+                    "Tanks": {"T": [{}, {}, {"FGP": 8}], "F": [{"T": "Kraken", "NRR": 9}, {"T": "Tang"}]}})");
+    EXPECT_EQ(User().Shells.Currency(), 33);
+    EXPECT_EQ(User().CurrentProgressionLevelIndex, 0);
+    EXPECT_THAT(User().AccumulatedPuzzleClusterRewards, ElementsAre(Reward(Reward::Type::Buck, 2)));
+    EXPECT_EQ(Tanks().NumberOfFish(), 1);
+    EXPECT_EQ(Tanks().NumberOfTanks(), 2);
+
+    FinishLevels(1);
+    EXPECT_EQ(WriteJson(Saved()["Tanks"]["F"][1]), R"({"T":"Kraken","FSLT":0,"CSLG":0,"NRR":9})");
+    EXPECT_EQ(Saved()["Tanks"]["T"][2]["FGP"], 8);
+}
+
+TEST_F(SaveTest, NoValueOfTheWrongKindStopsTheGame) {
+    const Json good = FullSave();
+    const Json junk = Json::parse(R"([null, -1e30, 1e30, "x", [[]], {"E": 1}])");
+    std::set<std::string> places;
+    const Json leaves = good.flatten();
+    for (const auto& leaf : leaves.items()) {
+        for (Json::json_pointer at(leaf.key()); !at.empty(); at.pop_back()) places.insert(at.to_string());
+    }
+
+    for (const Json& value : junk) {
+        // One start takes several faults at once, spread so that they seldom hide each other.
+        constexpr int Starts = 12;
+        for (int start = 0; start < Starts; ++start) {
+            Json damaged = good;
+            int position = 0;
+            for (auto place = places.rbegin(); place != places.rend(); ++place) {
+                if (position++ % Starts == start) damaged[Json::json_pointer(*place)] = value;
+            }
+            RestartFrom(WriteJson(damaged));
+            ASSERT_NO_THROW({
+                User().GetTodaysDailyPuzzleState();
+                User().currentProgressionLevel->BuyBasicHint(false, false);
+                User().TakeGachaFish(Tanks().SpinFishGacha(true), false, false);
+                FinishLevels(1);
+            }) << damaged;
+            for (const std::string& error : TakeErrors()) EXPECT_THAT(error, HasSubstr("Unable to load fish")) << damaged;
+        }
+    }
+}
+
+TEST_F(SaveTest, StatisticsKeepTheirCountersPastAnUnknownEvent) {
+    const UserStats stats(R"({"FL": 5, "TBS": 6, "SE": ["Regatta", "Gone"], "WE": ["Regatta"]})");
+    EXPECT_EQ(stats.FirstLogin, 5);
+    EXPECT_EQ(stats.CurrencySpent.at(CurrencyType::Buck), 6);
+    EXPECT_THAT(stats.StartedEvents, ElementsAre(EventId("Regatta")));
+    EXPECT_EQ(UserStats("{oops").AsJSONObject(), UserStats().AsJSONObject());
+}
+
+TEST_F(SaveTest, PreferencesAndThePortraitOutliveTheRun) {
+    User().SetMusicOffPref(true);
+    EXPECT_EQ(Settings::Get().GetInt("Prefs.HasNotifToken", -1), 0);
+    for (int i = 0; i < 3; ++i) User().TogglePortrait();
+    User().SaveState();
+    Restart();
+    EXPECT_FALSE(Audio::Get().IsMusicOn());
+    EXPECT_TRUE(Audio::Get().IsSoundOn());
+    EXPECT_EQ(User().SelectedPortrait, "second");
+}
+
+}  // namespace
+}  // namespace quenzel::test
