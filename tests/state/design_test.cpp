@@ -100,7 +100,9 @@ TEST_F(DesignTest, ADefinitionIsFoundByItsExactWord) {
 }
 
 TEST_F(DesignTest, WeightedDrawsNeverGiveWhatHasNoWeight) {
-    const auto possibility = [](int weight, int amount) { return RewardPossibility{weight, {Reward::Type::Xp, amount}}; };
+    const auto possibility = [](int weight, int amount) {
+        return RewardPossibility{weight, {Reward::Type::Xp, amount}};
+    };
     const RewardPool pool{{possibility(5, 0), possibility(0, 1), possibility(15, 3)}};
     std::array<int, 4> byValue{}, byPool{};
     for (int draw = 0; draw < 2000; ++draw) {
@@ -116,8 +118,10 @@ TEST_F(DesignTest, WeightedDrawsNeverGiveWhatHasNoWeight) {
 
 TEST_F(DesignTest, DatesSurviveTheirJsonForm) {
     const std::pair<const char*, const char*> cases[] = {
-        {"[2024,2,29]", "[2024,2,29,0,0,0]"}, {"[2024,2,29,13,5,9]", "[2024,2,29,13,5,9]"},
-        {"[2024,2]", "[1,1,1,0,0,0]"},        {"[2023,2,29]", "[1,1,1,0,0,0]"},
+        {"[2024,2,29]", "[2024,2,29,0,0,0]"},
+        {"[2024,2,29,13,5,9]", "[2024,2,29,13,5,9]"},
+        {"[2024,2]", "[1,1,1,0,0,0]"},
+        {"[2023,2,29]", "[1,1,1,0,0,0]"},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(WriteJson(ZotTime::JSONArrayForDateTime(ZotTime::DateTimeFromJSONNode(Json::parse(in)))), out);
@@ -125,17 +129,20 @@ TEST_F(DesignTest, DatesSurviveTheirJsonForm) {
 }
 
 TEST_F(DesignTest, APuzzleMovesShortAndUnplacedTargetsToItsBonusWords) {
-    const Puzzle fourPlus(0, Json::parse(R"({"P": "c.a.t.s:CAT_CATS_ACT_SCAT:", "4+": true, "C": "cat_cats", "I": "a"})"));
+    const Puzzle fourPlus(0,
+                          Json::parse(R"({"P": "c.a.t.s:CAT_CATS_ACT_SCAT:", "4+": true, "C": "cat_cats", "I": "a"})"));
     EXPECT_THAT(fourPlus.Targets, ElementsAre("CATS", "SCAT"));
     EXPECT_THAT(fourPlus.OtherWords, ElementsAre("CAT", "ACT"));
     EXPECT_THAT(fourPlus.ChallengeWords, ElementsAre("CATS"));
     EXPECT_EQ(fourPlus.image, "a.jpg");
     EXPECT_EQ(fourPlus.DebugTitle(), "L1: CATS");
 
-    const Puzzle cross(0, Json::parse(R"({"P": "C.A.T:CAT_AT_ACT:", "PM": 2, "CP": "ACT:1,0,V_CAT:0,0,H", "C": "act"})"));
+    const Puzzle cross(0,
+                       Json::parse(R"({"P": "C.A.T:CAT_AT_ACT:", "PM": 2, "CP": "ACT:1,0,V_CAT:0,0,H", "C": "act"})"));
     EXPECT_THAT(cross.OtherWords, ElementsAre("AT"));
     EXPECT_EQ(cross.TargetLocations()[1].TargetIndex, 1);
-    EXPECT_EQ(cross.CrossModePuzzleConfig->GetGrid(), (Grid<std::string>{{"C", "A", "T"}, {"", "C", ""}, {"", "T", ""}}));
+    EXPECT_EQ(cross.CrossModePuzzleConfig->GetGrid(),
+              (Grid<std::string>{{"C", "A", "T"}, {"", "C", ""}, {"", "T", ""}}));
     EXPECT_THAT(cross.CrossModePuzzleConfig->GetChallengeGrid()[0], ElementsAre(false, true, false));
     EXPECT_EQ(cross.GetPuzzleConfigChecksumString(), "C.A.T:CAT_AT_ACT: ACT:1,0,V_CAT:0,0,H");
 }

@@ -34,8 +34,13 @@ TEST_F(PuzzlePlayTest, TheFirstLevelTakesItsWordsInOrderAndIsRestoredAsFinished)
 
 TEST_F(PuzzlePlayTest, EveryKindOfWordIsJudged) {
     User().SetCurrentLevel(3);
-    ExpectResults(Level(), {{"", EmptyWord}, {"C", SingleLetter}, {"cats", InvalidWord}, {"CAT", WordTooShort},
-                            {"CAST", NewBonusWord}, {"CAST", DupeBonusWord}, {"SCAT", NewTargetWord},
+    ExpectResults(Level(), {{"", EmptyWord},
+                            {"C", SingleLetter},
+                            {"cats", InvalidWord},
+                            {"CAT", WordTooShort},
+                            {"CAST", NewBonusWord},
+                            {"CAST", DupeBonusWord},
+                            {"SCAT", NewTargetWord},
                             {"SCAT", DupeTargetWord}});
     EXPECT_THAT(Level().GetAllFoundWords(), ElementsAre("cast", "scat"));
     EXPECT_EQ(User().UserStats.TargetWordsSubmitted, 1);

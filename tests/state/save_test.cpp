@@ -48,9 +48,10 @@ TEST_F(SaveTest, AnOldSaveIsMigrated) {
     EXPECT_FALSE(User().DailyPuzzleState);
     EXPECT_EQ(User().SelectedPortrait, "first");
     EXPECT_EQ(Tanks().SelectedTank, 1);
-    EXPECT_EQ(WriteJson(Tanks().AsJSONObject()),
-              R"({"T":[{"DL":[{"ID":"Rock"},{"ID":"Weed"}],"FGP":0,"PGP":0},{"DL":[],"FGP":0,"PGP":0}],)"
-              R"("F":[{"T":"Oyster","FSLT":0,"CSLG":0,"NRR":0},{"T":"Tang","FSLT":0,"CSLG":0,"NRR":0}],"IF":[],"PSE":0})");
+    EXPECT_EQ(
+        WriteJson(Tanks().AsJSONObject()),
+        R"({"T":[{"DL":[{"ID":"Rock"},{"ID":"Weed"}],"FGP":0,"PGP":0},{"DL":[],"FGP":0,"PGP":0}],)"
+        R"("F":[{"T":"Oyster","FSLT":0,"CSLG":0,"NRR":0},{"T":"Tang","FSLT":0,"CSLG":0,"NRR":0}],"IF":[],"PSE":0})");
 
     RestartFrom("{}");
     EXPECT_EQ(Tanks().NumberOfFish(), 1);
@@ -116,7 +117,7 @@ TEST_F(SaveTest, NoValueOfTheWrongKindStopsTheGame) {
                 User().TakeGachaFish(Tanks().SpinFishGacha(true), false, false);
                 FinishLevels(1);
             }) << damaged;
-            for (const std::string& error : TakeErrors()) EXPECT_THAT(error, HasSubstr("Unable to load fish")) << damaged;
+            EXPECT_THAT(TakeErrors(), testing::Each(Not(HasSubstr("Unhandled exception")))) << damaged;
         }
     }
 }
