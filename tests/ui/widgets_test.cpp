@@ -1,0 +1,231 @@
+#include "engine/input/input.h"
+#include "engine/draw/pictures.h"
+#include "engine/scene/world.h"
+#include "state/helpers/zot_time.h"
+#include "support/game_test.h"
+#include "ui/cells/loot_button.h"
+#include "ui/motion/coroutine_container.h"
+#include "ui/motion/ui_utils.h"
+#include "ui/scroller/carousel.h"
+#include "ui/theme/theme.h"
+#include "ui/widgets/idle_animator.h"
+#include "ui/widgets/image_effects.h"
+#include "ui/widgets/modify_text.h"
+#include "ui/widgets/sprite_loader.h"
+
+namespace quenzel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Formats, AmountsAndTimes) {
+    const std::pair<int, const char*> amounts[] = {{-5, "-5"},        {9999, "9,999"},   {10'000, "10k"},
+                                                   {10'001, "10.0k"}, {999'999, "999k"}, {1'234'567, "1.23m"},
+                                                   {MaxInt, "2.14b"}};
+    for (const auto& [amount, text] : amounts) EXPECT_EQ(AutomaticText::GetCurrencyAbbreviation(amount), text);
+
+    const std::pair<int, const char*> times[] = {{60, "60s"},          {3600, "60m"},         {3601, "1h 1s"},
+                                                 {90'061, "1d 1h 1m"}, {2'592'000, "4wk 2d"}, {315'360'001, ""}};
+    for (const auto& [seconds, text] : times) EXPECT_EQ(LimitedTimeFormatter::formatTime(seconds, 3), text);
+    EXPECT_EQ(LimitedTimeFormatter::formatTimeColons(90'005), "25:00:05");
+}
+
+TEST(Formats, TruncationCountsTheEllipsis) {
+    ModifyText modify;
+    modify.caseModificationEnabled = modify.truncationEnabled = true;
+    modify.truncation = Truncation::Elipses;
+    modify.maxLength = 5;
+    EXPECT_EQ(modify.DoModification("Seahorse"), "SEAH…");
+    EXPECT_EQ(modify.DoModification("Tang"), "TANG");
+}
+
+TEST(Carousel, FindsTheNearestCopyOfAnItem) {
+    const std::array<float, 3> cases[] = {{3, -21, -17}, {3, -2, 3}, {3, 8, 13}, {5, -24, -25}, {5, 16, 15}, {9, 3, -1}};
+    for (const auto& [item, current, nearest] : cases) EXPECT_EQ(Carousel::findNearestVisualIndex(item, current, 10), nearest);
+}
+
+struct WidgetsTest : test::GameTest {
+    WidgetsTest() { canvas.Add<Box>(); }
+
+    SceneObject& canvas = AddCanvas(World::Get().Root(), "Widgets", theme::Layer::Debug);
+    Component& host = canvas.Add<Component>();
+};
+
+TEST_F(WidgetsTest, ABalanceCountsWhileShownAndIsCurrentAfterBeingHidden) {
+    auto [counter, icon, amount] = theme::CurrencyCounter(canvas, "Counter", CurrencyType::Xp);
+    const Text& text = amount.Object().Get<Text>();
+    game.Step();
+    User().AddCurrency(100, CurrencyType::Xp);
+    game.Wait(0.5);
+    EXPECT_NEAR(ParseInt(text.text).value(), 50, 3);
+
+    counter.SetActive(false);
+    EXPECT_EQ(text.text, "100");
+    User().AddCurrency(12'245, CurrencyType::Xp);
+    EXPECT_EQ(text.text, "12.3k");
+}
+
+TEST_F(WidgetsTest, ACountdownReportsEachEndOnce) {
+    Text& text = theme::Label(canvas, "");
+    LimitedTimeFormatter& countdown = theme::Countdown(text, "In {time}");
+    int ends = 0;
+    countdown.OnTimerExpired.Add({host, [&](Text&) { ++ends; }});
+    for (int round = 0; round < 2; ++round) {
+        game.Step();
+        EXPECT_EQ(ends, round);
+        countdown.EndTime = ZotTime::SecondsFromNow(2);
+        game.Wait(3);
+    }
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(text.text, "In Expired");
+}
+
+TEST_F(WidgetsTest, ABarKeepsItsEndsRoundAndHidesWhenEmpty) {
+    ProgressBarController& bar = theme::ProgressBar(canvas, {320, 100}).controller;
+    const SceneObject& fill = bar.fillImage->Object();
+    EXPECT_FALSE(fill.IsActive());
+    bar.SetFill(0.01f);
+    EXPECT_EQ(fill.Size().x, 80);
+    host.Run(bar.FillAnim(1.5f, 0.5f));
+    game.Wait(1);
+    EXPECT_EQ(fill.Size().x, 300);
+    EXPECT_EQ(bar.Percent(), 1.5f);
+}
+
+TEST_F(WidgetsTest, APressedButtonComesBackWhereverTheFingerLifts) {
+    theme::FaceButton& button = theme::PrimaryButton(canvas, "Button", "Press");
+    const Vec2 center = button.Object().WorldPosition(), outside = center + 600.0f;
+    const Vec3 rest = button.face->top->offset;
+    Input::Get().Press(center);
+    game.Step();
+    EXPECT_LT(button.face->top->offset.y, rest.y);
+    game.Drag(std::array{center, outside, center, outside});
+    EXPECT_NEAR(button.face->top->offset.y, rest.y, 0.001f);
+}
+
+TEST_F(WidgetsTest, TheIdlePulseWaitsAndCanBeHeldBack) {
+    auto& idle = canvas.Add<IdleAnimator>();
+    std::vector<bool> pulses;
+    idle.IdleCallback = {host, [&](bool pulsing) { pulses.push_back(pulsing); }};
+    idle.SetPulseDisabled(true);
+    idle.DelayPulse();
+    game.Wait(6);
+    idle.SetPulseDisabled(false);
+    idle.DelayPulse();
+    game.Wait(4);
+    EXPECT_THAT(pulses, ElementsAre(true, false));
+}
+
+TEST_F(WidgetsTest, TweensFollowTheirCurvesAndEndExactly) {
+    SceneObject& thing = World::Get().Root().AddChild("Thing");
+    CoroutineContainer sequence(host, CoroutineContainer::Type::Sequence);
+    sequence.AddCoroutine(UIUtils::HyperMoveAndScaleObjectTo(thing, {100, 0, 0}, Vec3(2), 1));
+    sequence.AddCoroutine(UIUtils::PopItem(thing, 1.5f, 0.4f));
+    const RoutineHandle all = host.Run(sequence.WaitForAll());
+    game.Wait(0.5);
+    EXPECT_NEAR(thing.offset.x, 98.4375f, 0.01f);
+    EXPECT_NEAR(thing.scale.x, 1.75f, 0.01f);
+    game.Wait(0.73);
+    EXPECT_NEAR(thing.scale.x, 3, 0.05f);
+    game.Wait(0.5);
+    EXPECT_FALSE(all.IsRunning());
+    EXPECT_EQ(thing.offset, Vec3(100, 0, 0));
+    EXPECT_EQ(thing.scale, Vec3(2));
+
+    Text& number = theme::Label(canvas, "");
+    host.Run(UIUtils::TickUpNumberTextField(number, 0, 1000, 100, 0.5f, 2, false));
+    game.Wait(1);
+    EXPECT_NEAR(ParseInt(number.text).value(), 500, 20);
+    game.Wait(2);
+    EXPECT_EQ(number.text, "1000");
+}
+
+TEST_F(WidgetsTest, AStoppedTweenGivesBackItsFrameRate) {
+    const auto hasOwnRequest = [] {
+        return std::ranges::any_of(UI().FrameRateManager.Requests(), [](const auto& open) { return open.first.size() == 36; });
+    };
+    UIUtils::StartCoroutineHF(host, UIUtils::ScaleObject(canvas.AddChild("Thing"), Vec3(2), 5));
+    game.Wait(1);
+    EXPECT_TRUE(hasOwnRequest());
+    canvas.Destroy();
+    game.Step(2);
+    EXPECT_FALSE(hasOwnRequest());
+}
+
+TEST_F(WidgetsTest, AFlyerBowsToTheRightArrivesAndGoes) {
+    const Ref<FlyingObject> flyer = BuildFlyingIcon(canvas, "icons/coin");
+    flyer->SetStartAndEnd({0, 0}, {10, 0});
+    EXPECT_LT(glm::distance(flyer->GetPositionForNormalizedTime(0.5f), Vec2(5, -2)), 1e-4f);
+    EXPECT_LT(glm::distance(flyer->SetCircular(1).GetPositionForNormalizedTime(0.5f), Vec2(5, -5)), 1e-4f);
+
+    Vec2 arrival(0);
+    flyer->Init({0, 0}, {300, 400}, {host, [&] { arrival = flyer->Object().WorldPosition(); }}, 0.5f, 0.5f);
+    game.Wait(0.4);
+    EXPECT_EQ(flyer->Object().scale, Vec3(0));
+    game.Wait(0.7);
+    EXPECT_EQ(arrival, Vec2(300, 400));
+    EXPECT_FALSE(flyer);
+}
+
+TEST_F(WidgetsTest, QueuedLootIsShownInTurn) {
+    LootButton& loot = BuildLootButton(canvas);
+    std::vector<int> order;
+    for (const int amount : {1, 2, 3}) {
+        loot.AnimateReward({Reward::Type::Buck, amount}, {host, [&, amount] { order.push_back(amount); }});
+    }
+    game.Wait(3);
+    EXPECT_THAT(order, ElementsAre(1, 2, 3));
+    EXPECT_TRUE(loot.IsQueueEmpty());
+}
+
+TEST_F(WidgetsTest, ACarouselSnapsToACellAndStopsAtItsEnds) {
+    auto& carousel = canvas.AddChild("Carousel").SetSize({900, 300}).Add<Carousel>();
+    std::vector<int> selections;
+    const auto makeCell = [](SceneObject& parent, int) -> CarouselCell& {
+        return parent.AddChild("Cell").SetSize(Vec2(200)).Add<CarouselCell>();
+    };
+    carousel.Init(makeCell, 4, {host, [&](int index) { selections.push_back(index); }});
+    carousel.SetSnapToIndices();
+
+    game.Tap(Vec2(carousel.GetCell(1)->Object().WorldPosition()));
+    game.Wait(1);
+    EXPECT_EQ(carousel.CurrentOffset(), -300);
+
+    const Vec2 center = carousel.Object().WorldPosition();
+    game.Drag(std::array{center, center - Vec2(300, 0)});
+    game.Wait(3);
+    EXPECT_EQ(carousel.CurrentOffset(), -900);
+    EXPECT_THAT(selections, ElementsAre(1, 2, 3));
+    EXPECT_FALSE(carousel.GetCell(0)->Object().IsActive());
+}
+
+TEST(SpriteLoader, SharesALoadAndAnswersForAMissingFile) {
+    const TemporaryFolder assets;
+    WriteFile(assets.Path() / "streaming/wide.png", ReadFile(ProgramFolder() / "assets/pictures/icons/coin.png"));
+    WriteFile(assets.Path() / "streaming/junk.png", "junk");
+    Driver game({.extraAssets = {assets.Path()}});
+    SceneObject& canvas = AddCanvas(World::Get().Root(), "Pictures");
+    Component& host = canvas.Add<Component>();
+
+    std::vector<std::string> answers;
+    Image& doomed = theme::Icon(canvas, "", 10);
+    host.Run(SpriteLoader::SetSprite("wide.png", doomed));
+    doomed.Object().Destroy();
+    for (const char* name : {"wide.png", "junk.png", "absent.png"}) {
+        host.Run(SpriteLoader::GetSprite(name, {host, [&](std::string picture) { answers.push_back(picture); }}));
+    }
+    game.Step(2);
+    EXPECT_THAT(answers, ElementsAre("streaming/wide.png", "", ""));
+    EXPECT_THAT(game.log.warnings, testing::AllOf(Contains(HasSubstr("junk.png")), Contains(HasSubstr("absent.png"))));
+
+    SceneObject& cover = canvas.AddChild("Cover");
+    cover.Add<Image>(answers[0]);
+    cover.Add<AspectFill>();
+    game.Step();
+    EXPECT_EQ(cover.Size(), Vec2(2560));
+}
+
+}  // namespace
+}  // namespace quenzel
