@@ -53,6 +53,17 @@ void FTUEOverlay::PlayCloseAnim() {
     PlaySound("Click");
 }
 
+void FTUEOverlay::LeadOnTo(OverlayType next) {
+    Callback = Action::Unowned([next, kept = Callback] { UIManager::Instance->ShowOverlay(next, kept); });
+}
+
+void FTUEOverlay::PrecedeCallback(Action first) {
+    Callback = Action::Unowned([first, kept = Callback] {
+        first();
+        kept();
+    });
+}
+
 void FTUEOverlay::ShowSpinner() {
     CloseSpinner();
     Spinner = theme::Spinner(Object());

@@ -21,6 +21,11 @@ public:
     /// Plays the close animation, which closes the overlay at its end.
     void PlayCloseAnim();
 
+    /// Has closing open another overlay, which takes over this one's callback.
+    void LeadOnTo(OverlayType next);
+    /// Has closing run `first` before the callback.
+    void PrecedeCallback(Action first);
+
     /// It goes when the UI root closes all spinners.
     void ShowSpinner();
     void CloseSpinner();

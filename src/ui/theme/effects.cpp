@@ -96,6 +96,19 @@ Image& Radiance(SceneObject& parent, float size, Color color) {
     return glow;
 }
 
+ShowcaseParts Showcase(SceneObject& parent, float height, std::string picture) {
+    constexpr float Radius = 44;
+    SceneObject& well = parent.AddChild("Showcase").SetSize({parent.Size().x, height});
+    WaterWell(well, Radius);
+    well.Add<Clipper>();
+    Image& backdrop = well.Add<Image>("", Image::Mode::Stretch);
+    backdrop.cornerRadius = Radius;
+    Image& glow = Radiance(well, height * 1.4f, White);
+    Image& shown = Bob(well.AddChild("Item").Fill(Insets::All(height * 0.08f)), 10).Add<Image>(std::move(picture));
+    Twinkle(well, Vec2(1.3f, 0.8f) * height, 3);
+    return {backdrop, glow, shown};
+}
+
 ParticleSystem& SparkleBurst(SceneObject& parent, float reach, int count) {
     return AddParticles(parent, {.picture = "effects/sparkle",
                                  .burst = count,

@@ -40,6 +40,17 @@ SceneObject& Spin(SceneObject& object, float secondsPerTurn);
 
 /// A soft light with slowly turning rays, to put behind a prize. The result is the light.
 Image& Radiance(SceneObject& parent, float size, Color color = Gold);
+
+struct ShowcaseParts {
+    /// Empty at first; a picture here covers the water.
+    Image& backdrop;
+    Image& glow;
+    Image& picture;
+};
+
+/// A window of water across a panel, in which a picture floats in the light.
+ShowcaseParts Showcase(SceneObject& parent, float height, std::string picture = {});
+
 /// Particles that wait for `Play`. Sparkles fly out about `reach`; confetti falls over the whole parent.
 ParticleSystem& SparkleBurst(SceneObject& parent, float reach = 260, int count = 14);
 ParticleSystem& Confetti(SceneObject& parent);
