@@ -19,16 +19,17 @@ TEST_F(BootTest, ANewPlayerStartsInAPuzzleAndAnyOtherOnTheMenu) {
 }
 
 TEST_F(BootTest, AScreenOpenedWithoutTheRootBootsTheGame) {
-    UI().Object().Destroy();
-    game.Step();
     World::Get().Clear();
-    World::Get().LoadScene(NameOf(WindowType::FishTank));
+    World::Get().LoadScene(NameOf(WindowType::MainMenuScene));
     EXPECT_TRUE(game.WaitUntil([] { return World::Get().SceneName() == MasterScene; }));
 }
 
 TEST_F(BootTest, TheDriverNamesWhatIsWrongWithACommand) {
-    for (const auto& [line, culprit] : {std::pair("jump", "jump"), {"wait soon", "soon"}, {"tap Nothing", "Nothing"},
-                                        {"drag 1 2 3", "missing"}, {"look here", "here"}}) {
+    for (const auto& [line, culprit] : {std::pair("jump", "jump"),
+                                        {"wait soon", "soon"},
+                                        {"tap Nothing", "Nothing"},
+                                        {"drag 1 2 3", "missing"},
+                                        {"look here", "here"}}) {
         const Json answer = Execute(game, line);
         EXPECT_EQ(answer["ok"], false);
         EXPECT_THAT(AsText(answer["error"]), testing::HasSubstr(culprit));

@@ -1,6 +1,6 @@
+#include "engine/scene/world.h"
 #include "state/ux_state.h"
 #include "support/game_test.h"
-#include "engine/scene/world.h"
 #include "ui/overlays/generic_message_overlay.h"
 #include "ui/theme/theme.h"
 
@@ -51,14 +51,19 @@ struct OverlaysTest : test::GameTest {
                                 }});
         }
         registry.push_back({Fleeting, theme::BareOverlay<FleetingOverlay>});
-        registry.push_back({Question, [](SceneObject& parent) -> FTUEOverlay& { return BuildTwoButtonOverlay(parent, "?", "?"); }});
+        registry.push_back(
+            {Question, [](SceneObject& parent) -> FTUEOverlay& { return BuildTwoButtonOverlay(parent, "?", "?"); }});
         game.Wait(2);
         UI().ShowScreen(Bare);
         game.Await(Bare);
     }
 
-    Action Note(std::string note) { return Action::Unowned([this, note] { journal.push_back(note); }); }
-    Action Opens(OverlayType type) { return Action::Unowned([type] { UI().ShowOverlay(type); }); }
+    Action Note(std::string note) {
+        return Action::Unowned([this, note] { journal.push_back(note); });
+    }
+    Action Opens(OverlayType type) {
+        return Action::Unowned([type] { UI().ShowOverlay(type); });
+    }
     Journal Taken() { return std::exchange(journal, {}); }
 
     Journal journal;

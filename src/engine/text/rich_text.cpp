@@ -1,6 +1,7 @@
 #include "engine/text/rich_text.h"
 
 #include "base/color_text.h"
+#include "base/text.h"
 
 namespace quenzel {
 namespace {
@@ -14,9 +15,10 @@ public:
         if (!text.empty()) runs.push_back({std::string(text), {}, font, CurrentColor()});
     }
 
-    /// Whether what stood between angle brackets was a tag.
-    bool TakeTag(std::string_view tag) {
-        const std::string_view value = tag.substr(tag.find('=') + 1);
+    /// Whether what stood between angle brackets was a tag, in either case.
+    bool TakeTag(std::string_view written) {
+        const std::string tag = ToLower(written);
+        const std::string_view value = written.substr(written.find('=') + 1);
         if (tag == "b") {
             ++boldDepth;
         } else if (tag == "/b") {
