@@ -25,7 +25,10 @@ public:
 }  // namespace
 
 void AddScenes(World& world, std::shared_ptr<GameData> data) {
-    world.AddScene(std::string(MasterScene), [data](SceneObject& root) { BuildMasterScene(root, data); });
+    // Building the scene uses the data up, so it is read anew if the scene is ever built again.
+    world.AddScene(std::string(MasterScene), [data](SceneObject& root) mutable {
+        BuildMasterScene(root, data ? std::exchange(data, nullptr) : LoadGameData());
+    });
 
     const auto addScreen = [&world](WindowType type, World::SceneBuilder build) {
         world.AddScene(NameOf(type), std::move(build));
