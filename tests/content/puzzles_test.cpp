@@ -2,9 +2,9 @@
 
 #include "base/text.h"
 #include "content/shipped_content.h"
+#include "driver/test_data.h"
 #include "puzzles/crossword.h"
 #include "puzzles/vocabulary.h"
-#include "support/files.h"
 
 namespace quenzel::test {
 namespace {

@@ -1,53 +1,17 @@
 #include "engine/device/device.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/device/web_request.h"
 #include "support/engine_test.h"
+#include "support/one_shot_server.h"
 
 namespace quenzel::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Gives its first caller a fixed answer, on the loopback address.
-class OneShotServer {
-public:
-    explicit OneShotServer(std::string answer) {
-        sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t length = sizeof place;
-        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&place), length), 0);
-        listen(listener, 1);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&place), &length);
-        address = fmt::format("http://127.0.0.1:{}/", ntohs(place.sin_port));
-        thread = std::thread([this, answer] {
-            const int caller = accept(listener, nullptr, nullptr);
-            std::array<char, 1024> request;
-            recv(caller, request.data(), request.size(), 0);
-            send(caller, answer.data(), answer.size(), MSG_NOSIGNAL);
-            recv(caller, request.data(), request.size(), 0);
-            close(caller);
-        });
-    }
-
-    ~OneShotServer() {
-        shutdown(listener, SHUT_RDWR);
-        thread.join();
-        close(listener);
-    }
-
-    std::string address;
-
-private:
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    std::thread thread;
-};
 
 /// The body, or "failed".
 std::string Fetch(const std::string& address, WebLimits limits = {}) {
@@ -59,7 +23,6 @@ std::string Fetch(const std::string& address, WebLimits limits = {}) {
 using DeviceTest = EngineTest;
 
 TEST_F(DeviceTest, WebRequestsSucceedOnlyWithAWholeAnswerWithinTheLimits) {
-    setenv("no_proxy", "127.0.0.1", 1);
     const std::string good = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nreef";
     EXPECT_EQ(Fetch(OneShotServer(good).address), "reef");
     EXPECT_EQ(Fetch(OneShotServer(good).address, {.bytes = 3}), "failed");

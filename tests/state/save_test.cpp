@@ -1,6 +1,6 @@
+#include "driver/test_data.h"
 #include "engine/audio/audio.h"
 #include "engine/resources/settings.h"
-#include "support/files.h"
 #include "support/state_test.h"
 
 namespace quenzel::test {

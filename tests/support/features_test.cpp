@@ -1,10 +1,10 @@
 #include "support/features_test.h"
 
+#include "driver/test_data.h"
 #include "engine/resources/settings.h"
 #include "services/service_singletons.h"
 #include "state/game_data.h"
 #include "state/helpers/zot_time.h"
-#include "support/files.h"
 
 namespace quenzel::test {
 

@@ -1,8 +1,8 @@
 #include "support/state_test.h"
 
+#include "driver/test_data.h"
 #include "engine/resources/settings.h"
 #include "state/game_data.h"
-#include "support/files.h"
 
 namespace quenzel::test {
 

@@ -2,8 +2,8 @@
 #include "driver/commands.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
-#include "state/design/design_information.h"
 #include "support/game_test.h"
+#include "support/one_shot_server.h"
 #include "ui/root/soft_update.h"
 
 namespace quenzel {
@@ -48,6 +48,38 @@ TEST(SoftUpdate, IsOfferedOnlyForANewerVersionAtAWebAddress) {
          {Document("1.2.2"), Document("1.2.2.0"), Document("2"), Document("2.x"), Document("2.0.0.0.0"),
           Document("2.0", "file:///etc/passwd"), std::string("[]"), std::string("<html>")}) {
         EXPECT_FALSE(ReadSoftUpdate(document, "1.2.2.0")) << document;
+    }
+}
+
+/// Boots a game whose update address gives this answer, lets the request run its course, and offers what it found.
+void CheckForUpdate(const std::string& body, const std::function<void(Driver&)>& check) {
+    const test::OneShotServer server(
+        body.empty() ? "" : fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
+    const TemporaryFolder assets;
+    Json design = ParseJson(ReadFile(ProgramFolder() / "assets/design/game.json"), "the design");
+    design["UpdateUrl"] = server.address;
+    WriteFile(assets.Path() / "design/game.json", WriteJson(design));
+
+    Driver game({.extraAssets = {assets.Path()}});
+    const int patience = body == Document("9.0") ? 10'000 : 100;
+    for (int polls = 0; polls < patience && !UIManager::Instance->ShowUpdate; ++polls) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        game.Step();
+    }
+    UIManager::Instance->OfferUpdate(*UIManager::Instance->ActiveScene);
+    game.Wait(1);
+    check(game);
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+TEST(SoftUpdate, OnlyANewerVersionOnTheServerPrompts) {
+    CheckForUpdate(Document("9.0"), [](Driver& game) {
+        EXPECT_TRUE(game.Shows("From 1.2.2.0 to 9.0"));
+        game.Tap("Yes");
+        EXPECT_THAT(Device::Get().OpenedAddresses(), testing::ElementsAre("https://example.org/get"));
+    });
+    for (const std::string& body : {Document("1.0"), std::string("garbage"), std::string()}) {
+        CheckForUpdate(body, [](Driver& game) { EXPECT_FALSE(game.CanTap("Yes")); });
     }
 }
 

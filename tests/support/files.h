@@ -1,3 +1,0 @@
-#pragma once
-
-#include "driver/test_data.h"
