@@ -7,11 +7,12 @@
 
 namespace quenzel {
 
+class AquariumArt;
 class World;
 struct GameData;
 
 /// Tells the world how to build the first scene and every screen.
-void AddScenes(World& world, std::shared_ptr<GameData> data);
+void AddScenes(World& world, std::shared_ptr<GameData> data, std::shared_ptr<AquariumArt> art);
 
 /// The template of every overlay type.
 std::vector<FTUEOverlays::OverlayConfig> OverlayTemplates();

@@ -3,6 +3,8 @@
 #include "services/reminders/notifications_manager.h"
 #include "services/service_singletons.h"
 #include "state/game_data.h"
+#include "tanks/aquarium/fish_tank_play_area.h"
+#include "tanks/tooltips/tooltip_layer.h"
 #include "ui/root/ui_manager.h"
 #include "ui/theme/frames.h"
 
@@ -13,18 +15,14 @@ namespace {
 void BuildMasterScene(SceneObject& root, std::shared_ptr<GameData> data) {
     AddStateSingletons(root, std::move(data));
     AddServiceSingletons(root);
-    BuildUIManager(root, OverlayTemplates()).Object().Add<NotificationsManager>();
+    UIManager& ui = BuildUIManager(root, OverlayTemplates());
+    ui.Object().Add<NotificationsManager>();
+    BuildTooltipLayer(ui);
 }
-
-class BareTank : public KeptTank {
-public:
-    void Start() override { UIManager::Instance->FishTankLoaded(*this); }
-    void SetTimeOffset(float) override {}
-};
 
 }  // namespace
 
-void AddScenes(World& world, std::shared_ptr<GameData> data) {
+void AddScenes(World& world, std::shared_ptr<GameData> data, std::shared_ptr<AquariumArt> art) {
     // Building the scene uses the data up, so it is read anew if the scene is ever built again.
     world.AddScene(std::string(MasterScene), [data](SceneObject& root) mutable {
         BuildMasterScene(root, data ? std::exchange(data, nullptr) : LoadGameData());
@@ -33,7 +31,7 @@ void AddScenes(World& world, std::shared_ptr<GameData> data) {
     const auto addScreen = [&world](WindowType type, World::SceneBuilder build) {
         world.AddScene(NameOf(type), std::move(build));
     };
-    addScreen(WindowType::FishTank, [](SceneObject& root) { root.AddChild("Tank").Add<BareTank>(); });
+    addScreen(WindowType::FishTank, [art](SceneObject& root) { BuildFishTank(root, art); });
 
     addScreen(WindowType::PuzzleScene,
               [](SceneObject& root) { theme::Window<OrvWindow>(root, WindowType::PuzzleScene); });

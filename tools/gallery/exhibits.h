@@ -4,6 +4,7 @@
 
 namespace quenzel {
 
+void ExhibitAquarium(Gallery& gallery);
 void ExhibitTheme(Gallery& gallery);
 
 }  // namespace quenzel

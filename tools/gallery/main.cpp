@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Gallery gallery(folder, filter);
+    ExhibitAquarium(gallery);
     ExhibitTheme(gallery);
     gallery.CheckCoverage();
 

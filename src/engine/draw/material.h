@@ -44,7 +44,7 @@ public:
     enum class Pass {
         /// The nearest first.
         Opaque,
-        /// Fills what is still uncovered.
+        /// Fills what is still uncovered, the nearest first. It is never culled.
         Backdrop,
         /// Mixed with what is behind it, the farthest first. Shaders give premultiplied colours.
         Blended,
@@ -55,7 +55,7 @@ public:
 
     std::string shader;
     Pass pass;
-    /// Whether it hides what is drawn behind it later, even though it is blended.
+    /// Whether it hides what is drawn behind it later, as all that is opaque does.
     bool solid = false;
     bool twoSided = false;
 };

@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 
 #include "base/bad_input.h"
+#include "engine/draw/distance_map.h"
 #include "engine/resources/assets.h"
 
 namespace quenzel {
@@ -18,7 +19,7 @@ constexpr int CurveSteps = 8;
 
 /// A glyph's outline as straight pieces, in pixels.
 struct Contours {
-    void LineTo(Vec2 point) { edges.emplace_back(std::exchange(pen, point), point); }
+    void LineTo(Vec2 point) { edges.push_back({std::exchange(pen, point), point}); }
 
     void CurveTo(Vec2 b, Vec2 c, Vec2 d) {
         const Vec2 a = pen;
@@ -28,7 +29,7 @@ struct Contours {
         }
     }
 
-    std::vector<std::pair<Vec2, Vec2>> edges;
+    std::vector<Edge> edges;
     Vec2 pen{0};
 };
 
@@ -54,41 +55,6 @@ Contours Flatten(FT_Outline& outline) {
     Contours contours;
     FT_Outline_Decompose(&outline, &steps, &contours);
     return contours;
-}
-
-/// Measures each pixel's centre against the edges near it. Edges that cross its row further left tell if it is inside.
-Bitmap MeasureDistances(const Contours& contours, Vec2 origin, glm::ivec2 size) {
-    std::vector<float> squared(size.x * size.y, SpreadPixels * SpreadPixels);
-    std::vector<int> winding(squared.size());
-    for (auto [a, b] : contours.edges) {
-        a -= origin + 0.5f;
-        b -= origin + 0.5f;
-        const Vec2 along = b - a;
-        if (along == Vec2(0)) continue;
-        const glm::ivec2 first = glm::max(glm::min(a, b) - SpreadPixels, 0.0f);
-        const glm::ivec2 last = glm::min(glm::ivec2(glm::max(a, b) + SpreadPixels), size - 1);
-        for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) {
-                const Vec2 away = Vec2(x, y) - a;
-                const Vec2 gap = away - along * Clamp01(glm::dot(away, along) / glm::dot(along, along));
-                squared[y * size.x + x] = std::min(squared[y * size.x + x], glm::dot(gap, gap));
-            }
-            if (const auto row = static_cast<float>(y); (a.y <= row) != (b.y <= row)) {
-                const int crossing = static_cast<int>(std::ceil(a.x + along.x * (row - a.y) / along.y));
-                winding[y * size.x + crossing] += along.y > 0 ? 1 : -1;
-            }
-        }
-    }
-
-    Bitmap bitmap(size, Bitmap::Grey);
-    int turns = 0;
-    for (std::size_t i = 0; i < squared.size(); ++i) {
-        turns += winding[i];
-        const float distance = std::sqrt(squared[i]) / SpreadPixels * (turns != 0 ? 1.0f : -1.0f);
-        bitmap.bytes[i] = static_cast<std::uint8_t>(std::lround(127.5f * (1 + distance)));
-    }
-    bitmap.FlipRows();
-    return bitmap;
 }
 
 }  // namespace
@@ -148,12 +114,15 @@ DistanceField Typeface::Trace(char32_t character) const {
     FT_Outline& outline = handles->face->glyph->outline;
     if (outline.n_points == 0) return {};
 
-    FT_BBox box;
-    FT_Outline_Get_CBox(&outline, &box);
-    const Vec2 min = glm::floor(Vec2(box.xMin, box.yMin) / Subpixels - SpreadPixels);
-    const Vec2 max = glm::ceil(Vec2(box.xMax, box.yMax) / Subpixels + SpreadPixels);
-    return {MeasureDistances(Flatten(outline), min, max - min),
-            {min / DistanceField::Resolution, max / DistanceField::Resolution}};
+    const DistanceMap map(Flatten(outline).edges, SpreadPixels, /*closed=*/true);
+    Bitmap bitmap(map.Max() - map.Min(), Bitmap::Grey);
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        for (int x = 0; x < bitmap.size.x; ++x) {
+            const float distance = map.At({map.Min().x + x, map.Max().y - 1 - y});
+            *bitmap.At(x, y) = static_cast<std::uint8_t>(128 + 127 * distance / SpreadPixels);
+        }
+    }
+    return {bitmap, {Vec2(map.Min()) / DistanceField::Resolution, Vec2(map.Max()) / DistanceField::Resolution}};
 }
 
 }  // namespace quenzel

@@ -49,7 +49,7 @@ std::vector<const Shot::Item*> InDrawingOrder(const Shot& shot) {
     for (const Shot::Item& item : shot.items) items.push_back(&item);
     std::ranges::stable_sort(items, {}, [](const Shot::Item* item) {
         const Pass pass = item->material->pass;
-        return std::pair(pass, pass == Pass::Opaque ? item->depth : -item->depth);
+        return std::pair(pass, pass == Pass::Blended ? -item->depth : item->depth);
     });
     return items;
 }
