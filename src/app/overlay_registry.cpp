@@ -1,4 +1,5 @@
 #include "app/registries.h"
+#include "services/videos/incent_ad_overlay.h"
 #include "ui/overlays/generic_message_overlay.h"
 
 namespace quenzel {
@@ -18,6 +19,9 @@ std::vector<FTUEOverlays::OverlayConfig> OverlayTemplates() {
         // Quests and daily features
 
         // The store, videos and offers
+        {IapOfferOverlay, BuildIncentAdOverlay},
+        {ProgressionIncentOverlay, BuildIncentAdOverlay},
+        {WildOfferOverlay, BuildIncentAdOverlay},
 
         // Matches and timed events
     };

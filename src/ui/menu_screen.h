@@ -26,7 +26,6 @@ public:
 
     virtual void StaminaChanged(int stamina) = 0;
     virtual void UpdateLimitedTimeButtons() = 0;
-    virtual void DoShowAdFree() = 0;
     virtual void OnPlayCampaign() = 0;
     virtual void UpdateEventUI() = 0;
 };

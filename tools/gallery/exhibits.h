@@ -6,5 +6,6 @@ namespace quenzel {
 
 void ExhibitAquarium(Gallery& gallery);
 void ExhibitTheme(Gallery& gallery);
+void ExhibitStore(Gallery& gallery);
 
 }  // namespace quenzel

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     Gallery gallery(folder, filter);
     ExhibitAquarium(gallery);
     ExhibitTheme(gallery);
+    ExhibitStore(gallery);
     gallery.CheckCoverage();
 
     for (const std::string& fault : gallery.faults) fmt::print("{}\n", fault);

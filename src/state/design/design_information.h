@@ -78,14 +78,15 @@ public:
     // Offers and reports
 
     const CurrencyBasedIAP* GetCurrencyIap(std::string_view id) const;
-    /// Daily offers are switched off.
-    const DailyOffer* GetActiveDailyOffer() const { return nullptr; }
+    const DailyOffer* GetActiveDailyOffer() const { return activeDailyOffer; }
     int GetActiveDailyOfferEndTime() const;
     const DailyOffer* GetDailyOfferById(std::string_view id) const;
     const std::string& RateUsURL() const { return RateUsUrlAndroid; }
     /// Drops the hooks that raise one of these attribution events.
     void PruneAdjustEvents(const std::set<std::string>& tokens);
 
+    /// Daily offers are switched off: only tests set this.
+    const DailyOffer* activeDailyOffer = nullptr;
     std::map<std::string, Objective*, std::less<>> ObjectivesMap;
     /// The hooks by analytics event name.
     std::map<std::string, std::vector<AdjustTrackingHook>, std::less<>> adjustEventDictionary;

@@ -1,24 +1,15 @@
-#include "base/json.h"
 #include "base/log.h"
-#include "base/text.h"
 #include "state/design/design_information.h"
 #include "state/helpers/lists.h"
 #include "state/helpers/zot_time.h"
 #include "state/offers/limited_time_offer_manager.h"
+#include "state/player/payouts.h"
 #include "state/player/user_state.h"
 #include "state/rules_reporter.h"
 #include "state/ux_state.h"
 
 namespace quenzel {
 namespace {
-
-/// A payout such as "ShellMultiplier" pays that many times the fish income, in round hundreds.
-constexpr std::string_view MultiplierSuffix = "Multiplier";
-constexpr int IncomeStep = 100;
-
-bool RemovesAds(const Payout& payout) {
-    return payout.type == PayoutType::Resource && payout.subtype == "AdFree";
-}
 
 /// Credits one product's payouts and remembers what they gave.
 class Grant {
@@ -41,36 +32,22 @@ public:
 
 private:
     bool Pay(const Payout& payout) {
-        if (payout.type == PayoutType::Currency) return PayCurrency(payout);
-        if (payout.type == PayoutType::Item && payout.subtype == "Fish") return PayFish(payout);
+        if (const auto currency = CurrencyOf(payout)) return PayCurrency(*currency);
+        if (const FishConfig* species = FishOf(payout)) {
+            user.UserTanksState.AddIapBoughtFish(fish.emplace_back(std::make_shared<Fish>(*species)));
+            return true;
+        }
         if (!RemovesAds(payout)) return false;
         user.SetAdFree(true);
         return true;
     }
 
-    bool PayCurrency(const Payout& payout) {
-        const bool isMultiple = payout.subtype.ends_with(MultiplierSuffix);
-        const auto kind =
-            ParseEnum<CurrencyType>(isMultiple ? ReplaceAll(payout.subtype, MultiplierSuffix, "") : payout.subtype);
-        if (!kind || !user.GetUserCurrency(*kind)) return false;
+    bool PayCurrency(CurrencyPayout paid) {
+        if (!user.GetUserCurrency(paid.kind)) return false;
         if (alreadyReceived) return true;
-
-        // Halves go to the even neighbour.
-        int amount = Saturate(std::nearbyint(static_cast<float>(std::clamp<double>(payout.quantity, MinInt, MaxInt))));
-        if (isMultiple) {
-            const int income = std::max(IncomeStep, user.UserTanksState.GetTotalIncome());
-            amount = SaturatingAdd(SaturatingMultiply(amount, income), IncomeStep / 2) / IncomeStep * IncomeStep;
-        }
-        received[*kind] = SaturatingAdd(received[*kind], amount);
-        user.AddCurrency(amount, *kind);
+        received[paid.kind] = SaturatingAdd(received[paid.kind], paid.amount);
+        user.AddCurrency(paid.amount, paid.kind);
         return true;
-    }
-
-    bool PayFish(const Payout& payout) {
-        const Json data = Json::parse(payout.data, nullptr, false);
-        const FishConfig* config = DesignInformation::Instance->FishConfigForId(AsText(Member(data, "FishId")));
-        if (config) user.UserTanksState.AddIapBoughtFish(fish.emplace_back(std::make_shared<Fish>(*config)));
-        return config != nullptr;
     }
 
     UserState& user;

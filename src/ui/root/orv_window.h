@@ -30,6 +30,9 @@ public:
     virtual void TransitionOut(Action cb);
     void TransitionOutComplete() { TransitionOutCb(); }
 
+    /// Opens the store to buy ad removal, on the screens that offer it.
+    virtual void DoShowAdFree() {}
+
     virtual void OnDebugButtonPressed() {}
     virtual void OnDebugButtonClosed() {}
     /// The overlay is null for the store, which covers the screen without being an overlay.

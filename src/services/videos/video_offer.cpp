@@ -1,0 +1,40 @@
+#include "services/videos/video_offer.h"
+
+#include "engine/audio/audio.h"
+#include "platform/platform.h"
+#include "services/ads/orv_ads_manager.h"
+#include "services/analytics/orv_analytics_manager.h"
+#include "state/player/user_state.h"
+#include "state/ux_state.h"
+
+namespace quenzel {
+
+bool PrepareVideoOffer(std::string_view placement, CurrencyType currency) {
+    UXState& ux = *UXState::Instance;
+    ux.IncentOfferName = placement;
+    const auto info = Platform::Get().ads.GetPlacementInfo(placement);
+    if (!info) return false;
+    ux.bonusFromVideoOffer = info->rewardAmount;
+    ux.currencyFromVideoOffer = currency;
+    return true;
+}
+
+void WatchOfferedVideo(int extraBucks, Callback<bool> done, Action closedUnpaid) {
+    PlaySound("Click");
+    OrvAnalyticsManager::Instance->TrackRewardAdOfferAccept();
+
+    const UXState& ux = *UXState::Instance;
+    const auto finish = [extraBucks, done, hidden = ux.bonusFromVideoOffer, currency = ux.currencyFromVideoOffer](bool watched) {
+        if (watched) {
+            UserState& user = *UserState::Instance;
+            user.AddCurrency(extraBucks, CurrencyType::Buck);
+            user.SaveState();
+            if (!done) user.UnhideCurrency(hidden, currency);
+        }
+        done(watched);
+    };
+    OrvAdsManager& ads = *OrvAdsManager::Instance;
+    ads.ShowRewardAd(ux.IncentOfferName, {ads, finish}, std::move(closedUnpaid));
+}
+
+}  // namespace quenzel
