@@ -15,7 +15,9 @@ void ExhibitStore(Gallery& gallery) {
         stage.Wait(1);
         stage.Picture("store-bought");
         stage.Tap("Close");
-        for (const auto type : {OverlayType::IapOfferOverlay, OverlayType::ProgressionIncentOverlay, OverlayType::WildOfferOverlay}) stage.PictureOf(type);
+        for (const auto type :
+             {OverlayType::IapOfferOverlay, OverlayType::ProgressionIncentOverlay, OverlayType::WildOfferOverlay})
+            stage.PictureOf(type);
     });
 }
 

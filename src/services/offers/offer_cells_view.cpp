@@ -24,7 +24,8 @@ DailyOfferShopCell& MakeMultipleItemsCell(const ProductCard& card) {
 DailyOfferShopCell& MakeOneItemCell(const ProductCard& card) {
     auto& cell = card.object.Add<DailyOfferShopCellOneItem>();
     ShowProductIn(card.showcase, card.button);
-    cell.quantityField = theme::TextBox(card.contents.Object(), Tr("DailyOfferQuantity"), theme::WaterText(140, theme::Gold), {680, 220});
+    cell.quantityField = theme::TextBox(card.contents.Object(), Tr("DailyOfferQuantity"),
+                                        theme::WaterText(140, theme::Gold), {680, 220});
     return cell;
 }
 

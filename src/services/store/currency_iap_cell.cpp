@@ -30,7 +30,8 @@ int TryBuyBundle(const CurrencyBasedIAP& bundle, const std::vector<Reward>& rewa
     for (const Reward& reward : rewards) user.AddReward(reward, false);
     user.AddCurrency(-bundle.costAmount, bundle.costType);
     user.SaveState();
-    analytics.TrackCurrencyPackageBought(user, bundle.costAmount, bundle.costType, bundle.iapId, bundle.packageType, rewards);
+    analytics.TrackCurrencyPackageBought(user, bundle.costAmount, bundle.costType, bundle.iapId, bundle.packageType,
+                                         rewards);
     return 0;
 }
 

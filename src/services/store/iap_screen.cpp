@@ -46,7 +46,8 @@ void IAPScreen::LateUpdate() {
     const Ref<FTUEOverlay>& overlay = UIManager::Instance->OverlayManager->ActiveOverlay;
     const bool isCovered = overlay && overlay != overlayBelow;
     Object().Get<Canvas>().order = isCovered ? theme::Layer::Overlay - 1 : theme::Layer::Store;
-    std::erase_if(activeOfferCells, [](const auto& entry) { return !entry.second || entry.second->IsBeingDestroyed(); });
+    std::erase_if(activeOfferCells,
+                  [](const auto& entry) { return !entry.second || entry.second->IsBeingDestroyed(); });
 }
 
 void IAPScreen::ShowShortfall() {
@@ -69,7 +70,8 @@ void IAPScreen::HideAdFreeButtons(bool isAdFree) {
 }
 
 void IAPScreen::AddOfferCells() {
-    for (const LimitedTimeOfferProgress& progress : UserState::Instance->LimitedTimeOfferManager->GetAllActiveOffers()) {
+    for (const LimitedTimeOfferProgress& progress :
+         UserState::Instance->LimitedTimeOfferManager->GetAllActiveOffers()) {
         if (progress.offer->iapCell.empty()) continue;
         UILimitedTimeCell& cell = BuildLimitedTimeCell(*scrollContent);
         cell.Init(progress, *iapDelegate);
@@ -130,7 +132,8 @@ void IAPScreen::TryRestore() {
     UXState::Instance->IsUserRestoringPurchase = true;
     ShowStoreSpinner(*this, Spinner);
     OrvAnalyticsManager::Instance->TrackTryRestoreIap();
-    Platform::Get().store.RestorePurchases({*this, [this](bool worked) { worked ? OnRestoreSuccess() : OnRestoreFailure(); }});
+    Platform::Get().store.RestorePurchases(
+        {*this, [this](bool worked) { worked ? OnRestoreSuccess() : OnRestoreFailure(); }});
 }
 
 void IAPScreen::OnRestoreSuccess() {

@@ -20,7 +20,8 @@ void AddList(IAPScreen& screen, SceneObject& content) {
     ScrollView& view = AddScrollView(content, "List");
     screen.offersScrollView = view.Object().Fill({.top = BarHeight + AwningHeight / 2});
     SceneObject& list = *view.content;
-    list.Add<Stack>(Stack::Vertical, StackStyle{.spacing = 52, .padding = {48, 150, 48, 110}, .stretches = true, .fitsLength = true});
+    list.Add<Stack>(Stack::Vertical,
+                    StackStyle{.spacing = 52, .padding = {48, 150, 48, 110}, .stretches = true, .fitsLength = true});
     screen.scrollContent = list;
 
     SceneObject& plate = list.AddChild("NeedMore").SetHeight(130).SetActive(false);
@@ -58,7 +59,8 @@ SceneObject& AddFront(IAPScreen& screen, SceneObject& content) {
     close.sound.clear();
 
     theme::TitlePlate(front, Tr("Store"), theme::Role::Reward).Object().Parent()->At(Anchor::Bottom, {0, 96});
-    screen.celebrate = {screen, [&confetti = theme::Confetti(content), &sparkles = theme::SparkleBurst(gems.icon.Object())] {
+    screen.celebrate = {screen,
+                        [&confetti = theme::Confetti(content), &sparkles = theme::SparkleBurst(gems.icon.Object())] {
                             PlaySound("ItemEarned");
                             confetti.Play();
                             sparkles.Play();
@@ -72,7 +74,8 @@ void AddNotices(IAPScreen& screen) {
     screen.notEnoughView = notEnough.panel;
     screen.notEnoughTitleText = notEnough.title;
     screen.notEnoughText = notEnough.message;
-    screen.TutorialError = AddNotice(root, {Tr("Store"), "icons/lock", Tr("StoreTutorialError")}, {screen, &IAPScreen::CloseError}).panel;
+    screen.TutorialError =
+        AddNotice(root, {Tr("Store"), "icons/lock", Tr("StoreTutorialError")}, {screen, &IAPScreen::CloseError}).panel;
     screen.iapDelegate = BuildIapDelegate(root);
     AddBundlePanels(*screen.iapDelegate);
 }
@@ -90,7 +93,8 @@ IAPScreen& BuildIAPScreen(SceneObject& parent) {
     AddNotices(screen);
     BuildStoreShelves(screen);
     screen.RestoreButton = theme::LinkButton(*screen.scrollContent, "Restore", Tr("StoreRestore"), theme::WaterText(54))
-                               .OnClick(screen, &IAPScreen::TryRestore).Object();
+                               .OnClick(screen, &IAPScreen::TryRestore)
+                               .Object();
 
     Clip intro(theme::PopSeconds);
     intro.Opacity(root, {{0, 0}, {0.12f, 1}}).Sound(0, "IAPOpen");

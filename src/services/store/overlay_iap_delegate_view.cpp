@@ -9,7 +9,8 @@ namespace {
 constexpr float PatienceSeconds = 8;
 
 /// `help` labels the button that leads on, named "Help".
-SceneObject& AddFailurePrompt(OverlayIapDelegate& delegate, int number, Notice notice, std::string help, Action onHelp) {
+SceneObject& AddFailurePrompt(OverlayIapDelegate& delegate, int number, Notice notice, std::string help,
+                              Action onHelp) {
     const Action close{delegate, [&delegate, number] { delegate.CloseIAPFailurePrompt(number); }};
     auto [panel, body, title, message] = AddNotice(delegate.Object(), std::move(notice));
     SceneObject& row = theme::Row(body, theme::MediumButton.y, 44);
@@ -23,9 +24,11 @@ SceneObject& AddFailurePrompt(OverlayIapDelegate& delegate, int number, Notice n
 OverlayIapDelegate& BuildIapDelegate(SceneObject& host) {
     auto& delegate = host.AddChild("IapDelegate").Fill().Add<OverlayIapDelegate>();
     delegate.IapFailedOffline = AddNotice(delegate.Object(), {Tr("IapOfflineTitle"), "store/offline", Tr("IapOffline")},
-                                          {delegate, &OverlayIapDelegate::CloseIAPFailureOffline}).panel;
-    delegate.IapFailedScreen1 = AddFailurePrompt(delegate, 1, {Tr("IapFailedTitle"), "store/empty_purse", Tr("IapFailed")},
-                                                 Tr("IapGetHelp"), {delegate, &OverlayIapDelegate::ShowIAPFailurePrompt2});
+                                          {delegate, &OverlayIapDelegate::CloseIAPFailureOffline})
+                                    .panel;
+    delegate.IapFailedScreen1 =
+        AddFailurePrompt(delegate, 1, {Tr("IapFailedTitle"), "store/empty_purse", Tr("IapFailed")}, Tr("IapGetHelp"),
+                         {delegate, &OverlayIapDelegate::ShowIAPFailurePrompt2});
     delegate.IapFailedScreen2 = AddFailurePrompt(
         delegate, 2, {Tr("IapHelpTitle"), "store/letter", Tr("IapHelp", Platform::Get().settings.supportMail)},
         Tr("IapWriteToUs"), {delegate, &OverlayIapDelegate::SendIAPFeedback});
@@ -37,7 +40,8 @@ void AddBundlePanels(OverlayIapDelegate& delegate) {
                                             {delegate, &OverlayIapDelegate::CloseNotEnough});
     delegate.IapNotEnough = notEnough.panel;
     delegate.notEnoughText = notEnough.message;
-    delegate.CurrencyIapSuccess = AddBundleBought(delegate.Object(), {delegate, &OverlayIapDelegate::CloseCurrencyIapSuccess});
+    delegate.CurrencyIapSuccess =
+        AddBundleBought(delegate.Object(), {delegate, &OverlayIapDelegate::CloseCurrencyIapSuccess});
 }
 
 void ShowStoreSpinner(Component& host, Ref<SceneObject>& spinner, std::string text) {

@@ -8,7 +8,7 @@ namespace {
 
 /// Each heap, after the least amount that it stands for.
 constexpr std::pair<int, const char*> GemHeaps[] = {
-    {10'000, "store/gems_ship"}, {5'000, "store/gems_chest"}, {2'000, "store/gems_barrel"},
+    {10'000, "store/gems_ship"},  {5'000, "store/gems_chest"}, {2'000, "store/gems_barrel"},
     {1'000, "store/gems_bucket"}, {500, "store/gems_pouch"},
 };
 
@@ -23,8 +23,8 @@ std::string ProductPicture(const Product& product) {
 
 NoticeParts AddNotice(SceneObject& parent, Notice notice, Action close) {
     SceneObject& panel = parent.AddChild("Notice").Fill().SetActive(false);
-    const theme::DialogFrame frame =
-        theme::BuildDialogFrame(panel, std::move(notice.title), {.closable = false, .titleRole = notice.role, .width = 1200});
+    const theme::DialogFrame frame = theme::BuildDialogFrame(
+        panel, std::move(notice.title), {.closable = false, .titleRole = notice.role, .width = 1200});
     theme::Showcase(theme::PopsIn(frame.body), 460, std::move(notice.picture));
     Text& message = theme::Paragraph(frame.body, std::move(notice.message));
     if (close) theme::PrimaryButton(frame.body, "Close", Tr("Okay")).OnClick(std::move(close));
@@ -56,7 +56,10 @@ std::string GemsPicture(int amount) {
 }
 
 Text& AddShowcaseCaption(const theme::ShowcaseParts& showcase) {
-    return showcase.backdrop.Object().AddChild("Caption").AlongBottom(80, {16, 0, 16, 16}).Add<Text>("", theme::WaterText(56));
+    return showcase.backdrop.Object()
+        .AddChild("Caption")
+        .AlongBottom(80, {16, 0, 16, 16})
+        .Add<Text>("", theme::WaterText(56));
 }
 
 void ShowProductIn(const theme::ShowcaseParts& showcase, OrvIAPButton& button) {
@@ -98,7 +101,8 @@ ProductCard AddProductCard(SceneObject& parent, std::string buttonName) {
 }
 
 LimitedTimeFormatter& MarkAsOffer(const ProductCard& card, std::string sticker) {
-    card.object.Add<Box>(BoxStyle{.top = theme::Gold.WithAlpha(0), .radius = 56, .borderWidth = 10, .border = theme::Gold});
+    card.object.Add<Box>(
+        BoxStyle{.top = theme::Gold.WithAlpha(0), .radius = 56, .borderWidth = 10, .border = theme::Gold});
     AddSticker(card.object, std::move(sticker));
     LimitedTimeFormatter& timeLeft = AddTimeLeft(card.footer, 76);
     card.button.Object().BringToFront();

@@ -15,7 +15,8 @@ constexpr Vec2 PriceButton{360, 136};
 void AddHeading(SceneObject& list, std::string title) {
     SceneObject& row = theme::Row(list, 96, 36);
     const auto addRule = [&row] {
-        Flexible(row.AddChild("Rule").SetHeight(8)).Add<Box>(BoxStyle{.top = White.WithAlpha(0.35f), .radius = BoxStyle::Round});
+        Flexible(row.AddChild("Rule").SetHeight(8))
+            .Add<Box>(BoxStyle{.top = White.WithAlpha(0.35f), .radius = BoxStyle::Round});
     };
     addRule();
     theme::Label(row, std::move(title), theme::WaterText(80));
@@ -24,13 +25,15 @@ void AddHeading(SceneObject& list, std::string title) {
 
 SceneObject& AddShelf(SceneObject& list, int columns, float height) {
     const float width = (ShelfWidth + Gutter) / static_cast<float>(columns) - Gutter;
-    return AddGrid(list, "Shelf", {.cellSize = {width, height}, .columns = columns, .spacing = {Gutter, 52}, .fitsHeight = true});
+    return AddGrid(list, "Shelf",
+                   {.cellSize = {width, height}, .columns = columns, .spacing = {Gutter, 52}, .fitsHeight = true});
 }
 
 /// Paints the object as a tinted window with the picture in a glow.
 void PaintDisplay(SceneObject& object, std::string picture, theme::Role role) {
     const theme::FaceColors colors = theme::ColorsOf(role);
-    object.Add<Box>(BoxStyle{.top = colors.top.WithAlpha(0.35f), .bottom = colors.top.WithAlpha(0.85f), .radius = CardRadius - Rim});
+    object.Add<Box>(BoxStyle{
+        .top = colors.top.WithAlpha(0.35f), .bottom = colors.top.WithAlpha(0.85f), .radius = CardRadius - Rim});
     object.AddChild("Glow").Fill().Add<Image>("effects/glow");
     object.AddChild("Picture").Fill(Insets::All(6)).Add<Image>(std::move(picture));
 }
@@ -53,7 +56,8 @@ struct Strip {
 Strip AddStrip(SceneObject& list, std::string picture, theme::Role role) {
     constexpr float Height = 340;
     SceneObject& strip = theme::Panel(list.AddChild("Strip").SetHeight(Height), CardRadius);
-    PaintDisplay(strip.AddChild("Display").SetSize(Vec2(Height - 2 * Rim)).Pin(Anchor::Left, {Rim, 0}), std::move(picture), role);
+    PaintDisplay(strip.AddChild("Display").SetSize(Vec2(Height - 2 * Rim)).Pin(Anchor::Left, {Rim, 0}),
+                 std::move(picture), role);
     SceneObject& details = AddColumn(strip, "Details", {.spacing = 6, .stretches = true});
     details.Fill({.left = Height + 10, .right = PriceButton.x + 50});
     return {strip, theme::Heading(details, "", theme::InkText(64)), details};
@@ -154,7 +158,8 @@ void AddCurrencyBundles(IAPScreen& screen) {
     }
 
     AddHeading(list, Tr("BasicHint-Plural"));
-    for (const auto& [id, picture] : {std::pair{"HintPack", "store/hint_pack"}, {"MegaHintPack", "store/mega_hint_pack"}}) {
+    for (const auto& [id, picture] :
+         {std::pair{"HintPack", "store/hint_pack"}, {"MegaHintPack", "store/mega_hint_pack"}}) {
         auto [strip, title, details] = AddStrip(list, picture, theme::Role::Go);
         SellBundle(screen, id, {strip, title}, PlaceOnStrip).cellParent = AddRewardRow(details, 156);
     }

@@ -45,7 +45,8 @@ void AddAmounts(SceneObject& body, const Prize& prize) {
 
 IncentAdOverlay& BuildIncentAdOverlay(SceneObject& parent) {
     const Prize prize = PrizeOnOffer();
-    auto [overlay, body] = theme::Dialog<IncentAdOverlay>(parent, Tr(prize.titleKey), {.closable = false, .titleRole = prize.role});
+    auto [overlay, body] =
+        theme::Dialog<IncentAdOverlay>(parent, Tr(prize.titleKey), {.closable = false, .titleRole = prize.role});
     overlay.title = theme::TitleOf(body);
     theme::Showcase(body, 520, prize.picture);
     overlay.messageText = theme::Paragraph(body, Tr("FreeRocketDesc"));

@@ -23,13 +23,15 @@ RewardVideoPopus& BuildRewardVideoPopus(IAPScreen& screen) {
     popup._IAPScreen = screen;
 
     const int gems = RewardVideoPopus::Payment();
-    const NoticeParts offer = AddNotice(root, {screen.notEnoughTitleText->text, "store/video_gems", screen.notEnoughText->text});
+    const NoticeParts offer =
+        AddNotice(root, {screen.notEnoughTitleText->text, "store/video_gems", screen.notEnoughText->text});
     theme::Paragraph(offer.body, Tr("VideoPopupOffer", gems), theme::InkText(60));
     theme::PrimaryButton(offer.body, "Watch", Tr("WatchVideo")).OnClick(popup, &RewardVideoPopus::WatchVideo);
     theme::LinkButton(offer.body, "Close", Tr("OfferNoThanks")).OnClick(Hiding(offer.panel));
     popup._notEnoughWindow = offer.panel;
 
-    popup._successScreen = AddOutcome(root, {Tr("FreeGems"), GemsPicture(gems), Tr("VideoPopupPaid", gems), theme::Role::Premium});
+    popup._successScreen =
+        AddOutcome(root, {Tr("FreeGems"), GemsPicture(gems), Tr("VideoPopupPaid", gems), theme::Role::Premium});
     popup._denyScreen = AddOutcome(root, {Tr("VideoErrorTitle"), "store/offline", Tr("VideoError")});
     root.Wake();
     return popup;

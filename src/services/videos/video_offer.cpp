@@ -24,7 +24,8 @@ void WatchOfferedVideo(int extraBucks, Callback<bool> done, Action closedUnpaid)
     OrvAnalyticsManager::Instance->TrackRewardAdOfferAccept();
 
     const UXState& ux = *UXState::Instance;
-    const auto finish = [extraBucks, done, hidden = ux.bonusFromVideoOffer, currency = ux.currencyFromVideoOffer](bool watched) {
+    const auto finish = [extraBucks, done, hidden = ux.bonusFromVideoOffer,
+                         currency = ux.currencyFromVideoOffer](bool watched) {
         if (watched) {
             UserState& user = *UserState::Instance;
             user.AddCurrency(extraBucks, CurrencyType::Buck);

@@ -25,7 +25,8 @@ std::optional<CurrencyPayout> CurrencyOf(const Payout& payout) {
     if (payout.type != PayoutType::Currency || !kind) return std::nullopt;
 
     // Halves go to the even neighbour.
-    const int amount = Saturate(std::nearbyint(static_cast<float>(std::clamp<double>(payout.quantity, MinInt, MaxInt))));
+    const int amount =
+        Saturate(std::nearbyint(static_cast<float>(std::clamp<double>(payout.quantity, MinInt, MaxInt))));
     return CurrencyPayout{*kind, isMultiple ? TimesIncome(amount) : amount};
 }
 
@@ -50,7 +51,8 @@ const FishConfig* FishOf(const Product& product) {
 int TotalOf(const Product& product, CurrencyType kind) {
     int total = 0;
     for (const Payout& payout : product.payouts) {
-        if (const auto paid = CurrencyOf(payout); paid && paid->kind == kind) total = SaturatingAdd(total, paid->amount);
+        if (const auto paid = CurrencyOf(payout); paid && paid->kind == kind)
+            total = SaturatingAdd(total, paid->amount);
     }
     return total;
 }
