@@ -1,5 +1,8 @@
 #include "app/registries.h"
+#include "services/offers/offer_overlays.h"
+#include "services/store/ad_free_info_overlay.h"
 #include "services/videos/incent_ad_overlay.h"
+#include "services/videos/refill_stamina_overlay.h"
 #include "ui/overlays/generic_message_overlay.h"
 
 namespace quenzel {
@@ -19,9 +22,27 @@ std::vector<FTUEOverlays::OverlayConfig> OverlayTemplates() {
         // Quests and daily features
 
         // The store, videos and offers
+        {OverlayType::AdFreeInfoOverlay, BuildAdFreeInfoOverlay},
+        {RefillStamina, BuildRefillStaminaOverlay},
         {IapOfferOverlay, BuildIncentAdOverlay},
         {ProgressionIncentOverlay, BuildIncentAdOverlay},
         {WildOfferOverlay, BuildIncentAdOverlay},
+        {TankTwoAdOverlay, BuildTankTwoAdOverlay},
+        OfferTemplate(StarterBundle),
+        OfferTemplate(RemoveAdsSale),
+        OfferTemplate(GemOffer),
+        OfferTemplate(OverlayType::GenericLimitedTimeOverlay),
+        OfferTemplate(GenericLimitedTimeLastChanceOverlay),
+        OfferTemplate(InitialOfferAdOverlay),
+        OfferTemplate(SecondOfferAdOverlay),
+        OfferTemplate(DailyOfferInterstitialRainbowParrotfish),
+        OfferTemplate(DailyOfferInterstitialSharkPup),
+        OfferTemplate(DailyOfferInterstitialElectricBlueClownfish),
+        OfferTemplate(DailyOfferInterstitialLeafySeaDragon),
+        OfferTemplate(DailyOfferInterstitialStingRay),
+        OfferTemplate(DailyOfferInterstitialMegaHintPack),
+        OfferTemplate(DailyOfferInterstitialPremiumFish3Pack),
+        OfferTemplate(DailyOfferInterstitialCoins),
 
         // Matches and timed events
     };

@@ -17,7 +17,7 @@ void AddBackdrop(SceneObject& root) {
 }
 
 void AddList(IAPScreen& screen, SceneObject& content) {
-    ScrollView& view = AddScrollView(content, "List");
+    ScrollView& view = theme::SmoothScrollView(content, "List");
     screen.offersScrollView = view.Object().Fill({.top = BarHeight + AwningHeight / 2});
     SceneObject& list = *view.content;
     list.Add<Stack>(Stack::Vertical,

@@ -50,11 +50,13 @@ void ShowStoreSpinner(Component& host, Ref<SceneObject>& spinner, std::string te
                        }};
     close();
     spinner = theme::Spinner(host.Object(), std::move(text));
+    theme::Scrim(*spinner).SendToBack();
     UIManager::Instance->CloseSpinnerCallbacks.Add(close);
 
-    SceneObject& wayOut = AddColumn(*spinner, "WayOut", {.spacing = 40, .stretches = true, .fitsLength = true});
-    theme::PopsIn(wayOut.SetWidth(1100).At(Anchor::Center, {0, -540}).SetActive(false));
-    theme::Paragraph(wayOut, Tr("IapSlow"), theme::WaterText(54));
+    SceneObject& wayOut = AddColumn(*spinner, "WayOut",
+                                    {.spacing = 40, .padding = Insets::All(56), .stretches = true, .fitsLength = true});
+    theme::PopsIn(theme::Panel(wayOut).SetWidth(1200).At(Anchor::Center, {0, -580}).SetActive(false));
+    theme::Paragraph(wayOut, Tr("IapSlow"));
     theme::SecondaryButton(wayOut, "Close", Tr("IapStopWaiting")).OnClick(close);
     host.RunAfter(PatienceSeconds, {wayOut, [&wayOut] { wayOut.SetActive(true); }});
 }

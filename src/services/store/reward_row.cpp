@@ -4,6 +4,12 @@
 #include "ui/cells/reward_cells.h"
 
 namespace quenzel {
+namespace {
+
+/// An amount without words has room to be larger: this part of the cell's width.
+constexpr float BareAmountSize = 0.29f;
+
+}  // namespace
 
 std::optional<Reward> RewardOf(const Payout& payout) {
     using enum Reward::Type;
@@ -16,7 +22,9 @@ std::optional<Reward> RewardOf(const Payout& payout) {
 }
 
 void RewardRow::AddReward(const Reward& reward, bool suppressWords) {
-    BuildEventRewardCell(Object(), cellSize).Init(reward, suppressWords);
+    EventRewardCell& cell = BuildEventRewardCell(Object(), cellSize);
+    cell.Init(reward, suppressWords);
+    if (suppressWords) cell.text->style.size = cellSize * BareAmountSize;
 }
 
 void RewardRow::AddPayouts(const Product* product) {

@@ -25,7 +25,7 @@ NoticeParts AddNotice(SceneObject& parent, Notice notice, Action close) {
     SceneObject& panel = parent.AddChild("Notice").Fill().SetActive(false);
     const theme::DialogFrame frame = theme::BuildDialogFrame(
         panel, std::move(notice.title), {.closable = false, .titleRole = notice.role, .width = 1200});
-    theme::Showcase(theme::PopsIn(frame.body), 460, std::move(notice.picture));
+    theme::Showcase(theme::PopsIn(frame.body), 520, std::move(notice.picture));
     Text& message = theme::Paragraph(frame.body, std::move(notice.message));
     if (close) theme::PrimaryButton(frame.body, "Close", Tr("Okay")).OnClick(std::move(close));
     return {panel, frame.body, frame.title, message};
@@ -48,6 +48,13 @@ RewardRow& AddRewardRow(SceneObject& parent, float cellSize) {
     return theme::Row(parent, cellSize * 4 / 3, cellSize / 8).Add<RewardRow>(cellSize);
 }
 
+CurrencyButton AddCurrencyButton(SceneObject& parent, std::string name, Vec2 size) {
+    theme::FaceButton& button = theme::PillButton(parent, std::move(name), "", theme::Role::Navigate, size);
+    SceneObject& row = theme::Row(*button.face->top, size.y, 12);
+    Image& icon = theme::Icon(row, "", size.y * 0.6f);
+    return {button, icon, theme::Label(row, "", button.label->style)};
+}
+
 std::string GemsPicture(int amount) {
     for (const auto& [least, picture] : GemHeaps) {
         if (amount >= least) return picture;
@@ -59,7 +66,7 @@ Text& AddShowcaseCaption(const theme::ShowcaseParts& showcase) {
     return showcase.backdrop.Object()
         .AddChild("Caption")
         .AlongBottom(80, {16, 0, 16, 16})
-        .Add<Text>("", theme::WaterText(56));
+        .Add<Text>("", theme::WaterText(50));
 }
 
 void ShowProductIn(const theme::ShowcaseParts& showcase, OrvIAPButton& button) {
@@ -79,7 +86,7 @@ LimitedTimeFormatter& AddTimeLeft(SceneObject& parent, float height) {
 theme::Labelled AddSticker(SceneObject& parent, std::string text, theme::Role role) {
     constexpr float Height = 84;
     SceneObject& sticker = AddRow(parent, "Sticker", {.padding = {26, 0, 26, 8}, .fitsLength = true}).SetHeight(Height);
-    theme::Raise(IgnoreLayout(sticker).Pin(Anchor::TopLeft, {-12, 14}), role, Height, 26);
+    theme::Raise(IgnoreLayout(sticker).Pin(Anchor::TopLeft, {-10, 28}), role, Height, 26);
     sticker.angle = 4;
     return {sticker, theme::Label(sticker, std::move(text), theme::FaceText(role, 44))};
 }

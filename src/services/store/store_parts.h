@@ -29,6 +29,15 @@ SceneObject& AddBundleBought(SceneObject& parent, Action close);
 OrvIAPButton& AddBuyButton(SceneObject& parent, std::string name, Vec2 size);
 RewardRow& AddRewardRow(SceneObject& parent, float cellSize);
 
+struct CurrencyButton {
+    Button& button;
+    Image& icon;
+    Text& price;
+};
+
+/// A blue button for a price in one of the game's currencies. Its icon and price are empty at first.
+CurrencyButton AddCurrencyButton(SceneObject& parent, std::string name, Vec2 size);
+
 /// The picture of a heap of gems; the larger the amount, the grander.
 std::string GemsPicture(int amount);
 /// Has a showcase follow the button's product: its fish with the name beneath, or else a picture of what it holds.

@@ -134,11 +134,10 @@ void AddFishBundles(IAPScreen& screen) {
 /// Makes a bundle's cell of a tile or a strip.
 CurrencyIAPCell& SellBundle(IAPScreen& screen, std::string iapId, theme::Labelled card, void (*place)(SceneObject&)) {
     auto& cell = card.object.Add<CurrencyIAPCell>();
-    theme::FaceButton& button = theme::PillButton(card.object, "Buy" + iapId, "", theme::Role::Premium, PriceButton);
+    auto [button, icon, price] = AddCurrencyButton(card.object, "Buy" + iapId, PriceButton);
     place(button.OnClick(cell, &CurrencyIAPCell::OnBuy).Object());
-    SceneObject& price = theme::Row(*button.face->top, PriceButton.y, 12);
-    cell.priceIcon = theme::Icon(price, "", 84);
-    cell.priceText = theme::Label(price, "", button.label->style);
+    cell.priceIcon = icon;
+    cell.priceText = price;
 
     auto [banner, amount] = AddSticker(card.object, Tr("StoreDiscount"));
     cell.dealBanner = banner.SetActive(false);
