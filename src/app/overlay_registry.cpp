@@ -1,4 +1,7 @@
 #include "app/registries.h"
+#include "menu/overlays/guides.h"
+#include "progression/daily/daily_box_overlay.h"
+#include "progression/quests/quest_reward_overlay.h"
 #include "services/offers/offer_overlays.h"
 #include "services/store/ad_free_info_overlay.h"
 #include "services/videos/incent_ad_overlay.h"
@@ -16,10 +19,19 @@ std::vector<FTUEOverlays::OverlayConfig> OverlayTemplates() {
         // The puzzle screen
 
         // The main menu
+        {GameIntroOverlay, BuildGameIntroOverlay},
+        {BuyFirstFishOverlay, BuildBuyFirstFishOverlay},
+        {BuySecondFishOverlay, BuildBuySecondFishOverlay},
+        {FTUE_PlayNextLevel, BuildPlayNextLevelOverlay},
+        {FTUE_PlayDailyPuzzle, BuildPlayDailyPuzzleOverlay},
 
         // The tank
 
         // Quests and daily features
+        {QuestFTUE, BuildQuestIntroOverlay},
+        {QuestRewardOverlay, BuildQuestRewardOverlay},
+        {DailyCatchRewardOverlay, BuildDailyCatchRewardOverlay},
+        {DailyBoxOverlay, BuildDailyBoxOverlay},
 
         // The store, videos and offers
         {OverlayType::AdFreeInfoOverlay, BuildAdFreeInfoOverlay},

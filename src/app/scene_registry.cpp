@@ -1,5 +1,7 @@
 #include "app/registries.h"
 #include "engine/scene/world.h"
+#include "menu/debug/debug_puzzles_list.h"
+#include "menu/main_menu.h"
 #include "services/reminders/notifications_manager.h"
 #include "services/service_singletons.h"
 #include "state/game_data.h"
@@ -36,8 +38,8 @@ void AddScenes(World& world, std::shared_ptr<GameData> data, std::shared_ptr<Aqu
     addScreen(WindowType::PuzzleScene,
               [](SceneObject& root) { theme::Window<OrvWindow>(root, WindowType::PuzzleScene); });
 
-    addScreen(WindowType::MainMenuScene,
-              [](SceneObject& root) { theme::Window<OrvWindow>(root, WindowType::MainMenuScene); });
+    addScreen(WindowType::MainMenuScene, BuildMainMenu);
+    addScreen(WindowType::DebugPuzzlesListScene, BuildDebugPuzzlesList);
 }
 
 }  // namespace quenzel

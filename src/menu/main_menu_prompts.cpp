@@ -1,0 +1,143 @@
+#include "engine/audio/audio.h"
+#include "menu/main_menu.h"
+#include "menu/panels/daily_puzzle_panel.h"
+#include "menu/shorthands.h"
+#include "services/reminders/notifications_manager.h"
+#include "state/design/design_information.h"
+#include "state/puzzles/puzzle_manager.h"
+#include "state/quests/objectives_progress_manager.h"
+
+namespace quenzel {
+namespace {
+
+/// Long enough for a closing overlay to be gone.
+constexpr float PromptPause = 0.1f;
+
+bool Prompt(OverlayType overlay, Action onClose) {
+    UI().ShowOverlay(overlay, std::move(onClose));
+    return true;
+}
+
+}  // namespace
+
+void MainMenu::OnPlay() {
+    if (TakesTaps()) StartLevel();
+}
+
+void MainMenu::StartLevel() {
+    if (isLeavingScreen) return;
+    PuzzleAutoStart::SetAutoStart(true);
+    DelayPulse();
+    if (User().IsComplete()) return;
+    PlaySound("Click");
+    if (!User().CanPlayCurrentLevel()) return UI().ShowOverlay(OverlayType::RefillStamina);
+    if (!User().HasSpentStaminaForCurrentLevel) {
+        User().CurrentProgressionLevel()->FreeFishHints = Tanks().GetNumFishHints();
+        User().SpendStaminaToStartLevel();
+    }
+    const Puzzle& puzzle = *PuzzleManager::GetPuzzleWithIndex(firstIncompleteIndex);
+    if (!puzzle.HasOpponent) return OpenPuzzle(puzzle);
+    UX().CurrentPuzzle = &puzzle;
+    UI().ShowOverlay(OverlayType::PregameOverlay);
+}
+
+void MainMenu::OpenPuzzle(const Puzzle& puzzle) {
+    _mainCanvas->SetActive(false);
+    UX().CurrentPuzzle = &puzzle;
+    User().OnUserPlayPuzzle();
+    UI().ShowScreen(WindowType::PuzzleScene);
+}
+
+void MainMenu::TryShowOverlay() {
+    if (isLeavingScreen || dailyPuzzle->IsPopupOpen() || UI().IsShowingOverlay()) return;
+    if (!TryConvertOrAskPermission() && !TryShowGuide() && !TryShowReward()) PointAtWhatIsNext();
+}
+
+Routine MainMenu::TryShowOverlayInABit(float seconds) {
+    co_await Seconds(seconds);
+    TryShowOverlay();
+}
+
+void MainMenu::RunChainSoon() {
+    Run(TryShowOverlayInABit(PromptPause));
+}
+
+void MainMenu::CarryOn() {
+    UpdateButtons();
+    TryShowOverlay();
+}
+
+bool MainMenu::TryConvertOrAskPermission() {
+    if (User().SaveVersion < UserState::CurrentSaveVersion) {
+        return Prompt(OverlayType::TransitionToVersion2, {*this, &MainMenu::TryShowOverlay});
+    }
+    auto& notifications = UI().Object().Get<NotificationsManager>();
+    if (!NotificationsManager::NeedsNotificationPermission() || notifications.HasAskedForNotificationsPerms ||
+        User().CurrentLevelNumber() < DesignInformation::Instance->NotificationsPromptLevelNumber) {
+        return false;
+    }
+    Analytics().TrackShowNotificationsPrompt(false, true);
+    notifications.RegisterForNotifications();
+    User().HasSeenNotificationPreask = true;
+    User().SaveState();
+    RunChainSoon();
+    UI().banner->SetCurrentUISupportsAds(false);
+    return true;
+}
+
+// The guided opening. Each step is due for as long as the player's state matches it, so none needs a flag.
+bool MainMenu::TryShowGuide() {
+    using enum OverlayType;
+    const int levelsDone = User().CurrentProgressionLevelIndex, fish = Tanks().NumberOfFish();
+    const bool canBuyFish = !Tanks().GetPurchasableFish(User().Shells.AllCurrency()).empty();
+    const ObjectivesStatus quests = User().objectiveProgressManager->status;
+    const Action play = {*this, &MainMenu::OnPlay}, shop = {*this, &MainMenu::OnGachaButton};
+
+    if (fish == 0 && levelsDone == 1) return Prompt(GameIntroOverlay, play);
+    if (fish == 0 && levelsDone == 2 && canBuyFish) return Prompt(BuyFirstFishOverlay, shop);
+    if (fish == 1 && levelsDone == 2) return Prompt(FTUE_PlayNextLevel, play);
+    if (quests == ObjectivesStatus::Unviewed) {
+        return Prompt(QuestFTUE, {*this, [this] {
+                                      User().objectiveProgressManager->OnObjectiveListViewed();
+                                      RunChainSoon();
+                                  }});
+    }
+    if (quests == ObjectivesStatus::Unlocked && levelsDone == 3) return Prompt(FTUE_PlayNextLevel, play);
+    if (levelsDone == 4) return Prompt(FTUE_PlayNextLevel, play);
+    if (fish == 1 && levelsDone == 5 && canBuyFish) return Prompt(BuySecondFishOverlay, shop);
+    return false;
+}
+
+bool MainMenu::TryShowReward() {
+    if (User().TryHintRefresh() && User().GetDailyBoxState() == DailyBoxState::Available) {
+        PlaySoundDailyReward();
+        return Prompt(OverlayType::DailyCatchRewardOverlay, [] {
+            User().HasSeenDailyHintRefreshFTUE = true;
+            User().SaveState();
+        });
+    }
+    const Action reefGrew = {*this, [this] {
+                                 CreateHappinessUI();
+                                 RunChainSoon();
+                             }};
+    if (Tanks().CanAffordNextDeco()) return Prompt(OverlayType::BuyDecoOverlay, reefGrew);
+    if (Tanks().CanAffordNextTank()) return Prompt(OverlayType::BuyTankOverlay, reefGrew);
+    return false;
+}
+
+void MainMenu::PointAtWhatIsNext() {
+    if (User().GetDailyPuzzleStatus() == DailyPuzzleStatus::Available && !User().HasSeenDailyPuzzleFTUE) {
+        dailyPuzzle->ShowInfoPopup();
+    } else if (User().IsDailyPuzzleStreakComplete(false)) {
+        dailyPuzzle->OfferStreakReward();
+    } else if (User().CurrentLevelNumber() == 1) {
+        TryShowTooltip(*FirstPlayTooltip, true);
+    } else if (User().CurrentLevelNumber() <= LastGuidedLevel) {
+        TryShowTooltip(*PlayTooltip, false);
+    } else {
+        return;
+    }
+    UI().banner->SetCurrentUISupportsAds(false);
+}
+
+}  // namespace quenzel

@@ -1,0 +1,109 @@
+#include "progression/daily/daily_reward_gems.h"
+
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/resources/settings.h"
+#include "engine/ui/text.h"
+#include "state/player/user_state.h"
+#include "ui/root/ui_manager.h"
+
+namespace quenzel {
+namespace {
+
+using namespace std::chrono;
+
+/// "2025-03-03 14:05:00", whatever the device's region.
+std::string WriteTime(ZotTime::DateTime time) {
+    const local_days day = floor<days>(time);
+    const year_month_day date(day);
+    const hh_mm_ss clock(floor<seconds>(time - day));
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
+                       clock.minutes().count(), clock.seconds().count());
+}
+
+std::optional<ZotTime::DateTime> ReadTime(const std::string& text) {
+    std::vector<int> parts;
+    for (const std::string& part : Split(ReplaceAll(ReplaceAll(text, "-", " "), ":", " "), ' ')) {
+        parts.push_back(std::clamp(ParseInt(part).value_or(0), 0, 9999));
+    }
+    parts.resize(6);
+    const year_month_day date = year(parts[0]) / parts[1] / parts[2];
+    if (!date.ok()) return std::nullopt;
+    const ZotTime::DateTime time = local_days(date) + hours(parts[3]) + minutes(parts[4]) + seconds(parts[5]);
+    return WriteTime(time) == text ? std::optional(time) : std::nullopt;
+}
+
+}  // namespace
+
+DailyRewardGems& DailyRewardGems::Get() {
+    SceneObject& host = UIManager::Instance->Object();
+    if (!host.Find<DailyRewardGems>()) host.Add<DailyRewardGems>().LoadPrefs();
+    return host.Get<DailyRewardGems>();
+}
+
+void DailyRewardGems::LoadPrefs() {
+    const auto stored = ReadTime(Settings::Get().GetText(PrefsKey));
+    _bonusGetTime = stored.value_or(ZotTime::Now());
+    Log::Info("The free bucks are due at {}", WriteTime(_bonusGetTime));
+    if (stored) return;
+    ActiveTuttorial = true;
+    SavePrefs();
+}
+
+void DailyRewardGems::SavePrefs() const {
+    Settings::Get().SetText(PrefsKey, WriteTime(_bonusGetTime));
+    Settings::Get().Save();
+}
+
+void DailyRewardGems::GetDailyReward() {
+    UserState::Instance->Bucks.AddCurrency(RewardBucks);
+    UserState::Instance->SaveState();
+    AddRewardCooldown();
+    ActiveTuttorial = false;
+}
+
+void DailyRewardGems::AddRewardCooldown() {
+    _bonusGetTime = floor<seconds>(ZotTime::Now()) + _rewardCooldownHours;
+    SavePrefs();
+}
+
+std::string DailyRewardGems::GetCooldownShort() const {
+    const hh_mm_ss left(floor<seconds>(_bonusGetTime - ZotTime::Now()) % days(1));
+    return fmt::format("{}:{}", left.hours().count(), left.minutes().count());
+}
+
+void DailyGemsRewardPanel::RefreshPanel() {
+    const DailyRewardGems& gems = DailyRewardGems::Get();
+    const bool available = gems.RewardAviable();
+    _tuttorialPanel->SetActive(gems.ActiveTuttorial);
+    _aviableButton->SetActive(available);
+    _aviableImage->SetActive(available);
+    _notReadyButton->SetActive(!available);
+    _timerBar->SetActive(!available);
+    if (!available) Run(TimerRefresh());
+}
+
+Routine DailyGemsRewardPanel::TimerRefresh() {
+    while (!DailyRewardGems::Get().RewardAviable()) {
+        _timerDisplay->text = DailyRewardGems::Get().GetCooldownShort();
+        co_await Seconds(1);
+    }
+    RefreshPanel();
+}
+
+void DailyGemsRewardPanel::GetRewardButton() {
+    if (!DailyRewardGems::Get().RewardAviable()) return;
+    DailyRewardGems::Get().GetDailyReward();
+    RefreshPanel();
+}
+
+Routine DailyRewardShopNotification::CheckNotification() {
+    while (true) {
+        _norification->SetActive(UserState::Instance->CurrentProgressionLevelIndex >= FirstLevelIndex &&
+                                 DailyRewardGems::Get().RewardAviable());
+        co_await Seconds(0.5f);
+    }
+}
+
+}  // namespace quenzel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "state/helpers/zot_time.h"
+
+namespace quenzel {
+
+class Text;
+
+/// The timer of the free bucks. It is kept in the settings, apart from the saved game.
+class DailyRewardGems : public Component {
+public:
+    static constexpr std::string_view PrefsKey = "DailyRewardGemsData";
+    static constexpr int RewardBucks = 100;
+    static constexpr std::chrono::hours _rewardCooldownHours{12};
+
+    /// The run's one timer, which the UI root carries.
+    static DailyRewardGems& Get();
+
+    /// A stored time that is missing or cannot be read makes the reward available.
+    void LoadPrefs();
+    void SavePrefs() const;
+    bool RewardAviable() const { return ZotTime::Now() >= _bonusGetTime; }
+    /// Pays, starts the wait and saves.
+    void GetDailyReward();
+    void AddRewardCooldown();
+    /// "3:7" for three hours and seven minutes.
+    std::string GetCooldownShort() const;
+
+    /// Whether the panel explains itself, as it does until the first reward.
+    bool ActiveTuttorial = false;
+
+private:
+    ZotTime::DateTime _bonusGetTime = ZotTime::ZeroDateTime;
+};
+
+/// Offers the free bucks, or counts down to them.
+class DailyGemsRewardPanel : public Component {
+public:
+    void OnEnable() override { RefreshPanel(); }
+    void RefreshPanel();
+    void GetRewardButton();
+
+    Ref<SceneObject> _tuttorialPanel, _aviableButton, _notReadyButton, _aviableImage, _timerBar;
+    Ref<Text> _timerDisplay;
+
+private:
+    Routine TimerRefresh();
+};
+
+/// Shows a dot while the free bucks wait.
+class DailyRewardShopNotification : public Component {
+public:
+    static constexpr int FirstLevelIndex = 6;
+
+    void OnEnable() override { Run(CheckNotification()); }
+
+    Ref<SceneObject> _norification;
+
+private:
+    Routine CheckNotification();
+};
+
+}  // namespace quenzel
