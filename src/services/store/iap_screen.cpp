@@ -43,6 +43,11 @@ void IAPScreen::OpenForBusiness() {
 }
 
 void IAPScreen::LateUpdate() {
+    if (Object().IsBeingDestroyed()) return;
+    // A window lets the banner back when an overlay closes, though the store may still be open beneath that.
+    OrvAdsManager& ads = *OrvAdsManager::Instance;
+    if (offersScrollView->IsActive() && ads.CurrentUISupportsAds()) ads.SetCurrentUISupportsAds(false);
+
     const Ref<FTUEOverlay>& overlay = UIManager::Instance->OverlayManager->ActiveOverlay;
     const bool isCovered = overlay && overlay != overlayBelow;
     Object().Get<Canvas>().order = isCovered ? theme::Layer::Overlay - 1 : theme::Layer::Store;

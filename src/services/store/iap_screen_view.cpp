@@ -97,7 +97,7 @@ IAPScreen& BuildIAPScreen(SceneObject& parent) {
                                .Object();
 
     Clip intro(theme::PopSeconds);
-    intro.Opacity(root, {{0, 0}, {0.12f, 1}}).Sound(0, "IAPOpen");
+    intro.Opacity(root, {{0, 0}, {0.12f, 1}});
     theme::SlideIn(theme::SlideIn(intro, front, {0, 240}), *screen.offersScrollView, {0, -260});
     root.Add<Animator>().AddState("Intro", intro);
 

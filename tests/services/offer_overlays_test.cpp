@@ -1,0 +1,172 @@
+#include "services/offers/offer_overlays.h"
+#include "platform/platform.h"
+#include "services/store/reward_row.h"
+#include "state/design/design_information.h"
+#include "state/offers/limited_time_offer_manager.h"
+#include "support/shop_test.h"
+#include "ui/overlays/ftue_overlay.h"
+
+namespace quenzel {
+namespace {
+
+using Status = LimitedTimeOffer::Status;
+using OfferType = LimitedTimeOffer::Type;
+
+constexpr OverlayType LastChance = OverlayType::GenericLimitedTimeLastChanceOverlay;
+
+LimitedTimeOfferManager& Offers() {
+    return *UserState::Instance->LimitedTimeOfferManager;
+}
+
+class GemOfferOverlays : public test::ShopTest {
+protected:
+    GemOfferOverlays() {
+        Offers().ForceStartOffer(OfferType::GemOffer);
+        game.Await(OverlayType::GemOffer);
+    }
+
+    static Status OfferStatus() { return Offers().StatusForOffer(OfferType::GemOffer); }
+
+    void RunOut() {
+        game.Away(Offers().GetActiveOffer(OfferType::GemOffer)->offer->duration);
+        game.Wait(1);
+    }
+};
+
+TEST_F(GemOfferOverlays, AFailedPurchaseLeavesTheOfferAndAGoodOneEndsIt) {
+    Buy("Buy", StandInAnswer::Fail);
+    Close();
+    Buy("Buy");
+    EXPECT_EQ(game.Overlay(), OverlayType::Unconfigured);
+    EXPECT_EQ(GemsAfterRestart(), StartGems + 1340);
+    EXPECT_EQ(OfferStatus(), Status::Bought);
+}
+
+TEST_F(GemOfferOverlays, TurnedDownAtFirstItIsStillInTheStoreUntilBought) {
+    Close();
+    IAPScreen& store = EnterStore(game);
+    EXPECT_EQ(store.activeOfferCells.size(), 1u);
+    Buy("BuyOffer");
+    EXPECT_EQ(Gems(), StartGems + 1340);
+    EXPECT_FALSE(game.CanTap("BuyOffer"));
+    EXPECT_TRUE(store.activeOfferCells.empty());
+}
+
+TEST_F(GemOfferOverlays, ItsCellRunsOutIntoALastChanceThatCanBeBought) {
+    Close();
+    IAPScreen& store = EnterStore(game);
+    RunOut();
+    ASSERT_EQ(game.Overlay(), LastChance);
+    EXPECT_TRUE(store.activeOfferCells.empty());
+    EXPECT_TRUE(game.Shows("still get the 1,340 Gems"));
+    Buy("Buy");
+    EXPECT_EQ(Gems(), StartGems + 1340);
+    EXPECT_EQ(OfferStatus(), Status::Bought);
+    EXPECT_TRUE(game.CanTap("Buy240Gems"));
+}
+
+TEST_F(GemOfferOverlays, OnlyAConfirmedDeclineEndsTheLastChance) {
+    Close();
+    RunOut();
+    Offers().UpdateOffers();
+    UI().OverlayManager->CloseActiveOverlay();
+    EXPECT_EQ(OfferStatus(), Status::Active);
+
+    Offers().UpdateOffers();
+    Close();
+    game.Tap("GoBack");
+    EXPECT_EQ(game.Overlay(), LastChance);
+    Close();
+    Close();
+    EXPECT_EQ(game.Overlay(), OverlayType::Unconfigured);
+    EXPECT_EQ(Reported("limitedTimeMissOutGoBack"), 1);
+    EXPECT_EQ(Reported("limitedTimeMissOutDecline"), 1);
+    EXPECT_EQ(GemsAfterRestart(), StartGems);
+    EXPECT_EQ(OfferStatus(), Status::Expired);
+}
+
+TEST_F(GemOfferOverlays, BoughtAsItRunsOutItIsNotOfferedAgain) {
+    game.Tap("Buy");
+    game.Wait(0.5);
+    RunOut();
+    Offers().UpdateOffers();
+    game.Tap("StoreConfirm");
+    game.Wait(0.5);
+    EXPECT_EQ(game.Overlay(), OverlayType::Unconfigured);
+    EXPECT_EQ(Gems(), StartGems + 1340);
+}
+
+class OwnAdverts : public test::ShopTest {
+protected:
+    OwnAdverts() : ShopTest(WithOffersDesign()) {}
+
+    static const DailyOffer& StartDailyOffer(std::string_view id) {
+        DesignInformation& design = *DesignInformation::Instance;
+        return *(design.activeDailyOffer = design.GetDailyOfferById(id));
+    }
+
+    void AdvertiseBundle(std::string id) {
+        const auto build = [id](SceneObject & parent) -> auto& {
+            return BuildCurrencyIapAdOverlay(parent, id);
+        };
+        UI().OverlayManager->OverlaysConfig.push_back({OverlayType::ShopScreen, build});
+        UI().ShowOverlay(OverlayType::ShopScreen);
+    }
+};
+
+TEST_F(OwnAdverts, WithNothingToSellTheyCloseAtOnce) {
+    for (const auto type : {OverlayType::StarterBundle, OverlayType::DailyOfferInterstitialCoins}) {
+        int closings = 0;
+        UI().ShowOverlay(type, Action::Unowned([&] { ++closings; }));
+        game.Step(2);
+        EXPECT_EQ(closings, 1) << NameOf(type);
+    }
+    EXPECT_EQ(Reported("limitedTimeOfferShown"), 0);
+}
+
+TEST_F(OwnAdverts, AnOfferShowsTheRoundedAmountsThatItPays) {
+    std::vector<Reward> shown;
+    for (const Payout& payout : Platform::Get().store.FindProduct("SuperBundle")->payouts) {
+        if (const auto reward = RewardOf(payout)) shown.push_back(*reward);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(Reward(Reward::Type::Buck, 200), Reward(Reward::Type::NormalHint, 4)));
+
+    Offers().ForceStartOffer(OfferType::InitialOffer);
+    Advertise(game, *Offers().GetActiveOffer(OfferType::InitialOffer)->offer);
+    Buy("Buy");
+    EXPECT_EQ(Gems(), StartGems + 200);
+    EXPECT_EQ(Reported("customAdClicked"), 1);
+    EXPECT_EQ(UXState::Instance->activeAdProvider, nullptr);
+}
+
+TEST_F(OwnAdverts, TheDailyOfferSellsFromItsAdvertAndItsCell) {
+    Advertise(game, StartDailyOffer("Coins"));
+    EXPECT_TRUE(game.Shows("2500"));
+    Close();
+    Advertise(game, StartDailyOffer("Gems"));
+    Buy("Buy");
+    EXPECT_EQ(game.Overlay(), OverlayType::Unconfigured);
+    EnterStore(game);
+    Buy("BuyDailyOffer");
+    EXPECT_EQ(Gems(), StartGems + 2 * 240);
+}
+
+TEST_F(OwnAdverts, ABundleSendsThePlayerToTheStoreAndCountsOneClick) {
+    AdvertiseBundle("CoinChest");
+    game.Tap("Buy");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("You need 260 more Gems"));
+    Watch();
+    Close();
+    Close();
+    game.Tap("Buy");
+    Close();
+    EXPECT_EQ(game.Overlay(), OverlayType::Unconfigured);
+    EXPECT_EQ(Gems(), StartGems + 505 - 480);
+    EXPECT_EQ(Reported("customAdClicked"), 1);
+    EXPECT_EQ(Reported("customAdClosed"), 0);
+}
+
+}  // namespace
+
+}  // namespace quenzel
