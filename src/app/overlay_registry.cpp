@@ -6,6 +6,11 @@
 #include "services/store/ad_free_info_overlay.h"
 #include "services/videos/incent_ad_overlay.h"
 #include "services/videos/refill_stamina_overlay.h"
+#include "tanks/overlays/cutscene_overlay.h"
+#include "tanks/overlays/feed_fish_overlay.h"
+#include "tanks/overlays/reef_offers.h"
+#include "tanks/shop/shop_screen.h"
+#include "tanks/shop/you_bought_overlay_grid.h"
 #include "ui/overlays/generic_message_overlay.h"
 
 namespace quenzel {
@@ -26,6 +31,14 @@ std::vector<FTUEOverlays::OverlayConfig> OverlayTemplates() {
         {FTUE_PlayDailyPuzzle, BuildPlayDailyPuzzleOverlay},
 
         // The tank
+        {OverlayType::CutsceneOverlay, BuildCutsceneOverlay},
+        {OverlayType::FeedFishOverlay, BuildFeedFishOverlay},
+        {OverlayType::BuyDecoOverlay, BuildBuyDecoOverlay},
+        {OverlayType::BuyTankOverlay, BuildBuyTankOverlay},
+        {OverlayType::ShopScreen, BuildShopScreen},
+        {OverlayType::YouBoughtOverlay, BuildYouBoughtOverlayGrid},
+        {OverlayType::FishTypeDetailOverlay, BuildFishTypeDetailOverlay},
+        {OverlayType::FishIapBoughtOverlay, BuildFishIAPBoughtOverlay},
 
         // Quests and daily features
         {QuestFTUE, BuildQuestIntroOverlay},

@@ -7,5 +7,6 @@ namespace quenzel {
 void ExhibitAquarium(Gallery& gallery);
 void ExhibitTheme(Gallery& gallery);
 void ExhibitStore(Gallery& gallery);
+void ExhibitCollecting(Gallery& gallery);
 
 }  // namespace quenzel

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     ExhibitAquarium(gallery);
     ExhibitTheme(gallery);
     ExhibitStore(gallery);
+    ExhibitCollecting(gallery);
     gallery.CheckCoverage();
 
     for (const std::string& fault : gallery.faults) fmt::print("{}\n", fault);

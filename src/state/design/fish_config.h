@@ -85,7 +85,7 @@ struct FishConfig {
     std::string Image;
     std::string MarketingImage;
     std::string MarketingBackgroundImage;
-    quenzel::Color MarketingTextColor = White;
+    quenzel::Color MarketingTextColor = quenzel::Color::Hex(0x12355b);
     std::string fishTileImage;
     std::string flyingFishImage;
 
