@@ -54,7 +54,7 @@ struct CollectingTest : test::GameTest {
     }
 };
 
-TEST_F(CollectingTest, DISABLED_ABeginnerCannotLeaveTheShopWithoutAFishThatSwimsIn) {
+TEST_F(CollectingTest, ABeginnerCannotLeaveTheShopWithoutAFishThatSwimsIn) {
     Become(game, {.level = 8, .fish = 2, .decorations = 0, .shells = 100});
     Open(OverlayType::ShopScreen);
     game.Tap("Close");
@@ -90,7 +90,7 @@ TEST_F(CollectingTest, AReleasePaysWhatThePanelShows) {
     EXPECT_FALSE(game.CanTap("Release"));
 }
 
-TEST_F(CollectingTest, DISABLED_WhatIsOwnedIsShownWhenItsCeremonyIsCutShort) {
+TEST_F(CollectingTest, WhatIsOwnedIsShownWhenItsCeremonyIsCutShort) {
     Become(game, {.decorations = 0});
     Open(OverlayType::ShopScreen);
     game.Tap("PickClownfish");
