@@ -151,6 +151,14 @@ TEST_F(OwnAdverts, TheDailyOfferSellsFromItsAdvertAndItsCell) {
     EXPECT_EQ(Gems(), StartGems + 2 * 240);
 }
 
+TEST_F(OwnAdverts, ACallToActionOpensTheStoreOnTheMenu) {
+    UI().ShowOverlay(OverlayType::TankTwoAdOverlay);
+    game.Tap("Go");
+    EXPECT_TRUE(game.WaitUntil(IsStoreOpen, 5));
+    Close();
+    EXPECT_FALSE(IsStoreOpen());
+}
+
 TEST_F(OwnAdverts, ABundleSendsThePlayerToTheStoreAndCountsOneClick) {
     AdvertiseBundle("CoinChest");
     game.Tap("Buy");

@@ -127,6 +127,27 @@ TEST_F(StoreScreen, ARestoreEndsItsSpinnerEitherWay) {
     }
 }
 
+TEST_F(StoreScreen, TheMenusBalancesOpenItAndTheMenuComesBack) {
+    for (const auto button : {"Store", "Coins"}) {
+        game.Tap(button);
+        Buy("Buy240Gems");
+        Close();
+        EXPECT_TRUE(game.WaitUntil([this] { return game.CanTap("Play"); }, 2)) << button;
+    }
+    EXPECT_EQ(Gems(), StartGems + 2 * 240);
+}
+
+TEST_F(StoreScreen, TheMenusAdFreeButtonLeadsThroughToThePurchase) {
+    game.RestartWith([] { User().HasSeenInterstitialAd = true; });
+    game.Tap("AdFree");
+    game.Tap("Buy");
+    game.Tap("StoreConfirm");
+    Close();
+    EXPECT_TRUE(User().IsAdFree);
+    EXPECT_TRUE(game.WaitUntil([this] { return game.CanTap("Play"); }, 2));
+    EXPECT_FALSE(game.CanTap("AdFree"));
+}
+
 class StoreBundles : public test::ShopTest {
 protected:
     StoreBundles() : ShopTest(WithOffersDesign()) { EnterStore(game); }

@@ -14,10 +14,7 @@ class ShopTest : public GameTest {
 protected:
     static constexpr int StartGems = 220;
 
-    explicit ShopTest(EngineOptions options = {}) : GameTest(std::move(options)) {
-        Become(game, {.bucks = StartGems, .adFree = false});
-        game.Wait(1);
-    }
+    explicit ShopTest(EngineOptions options = {}) : GameTest(std::move(options)) { BecomeShopper(game, StartGems); }
 
     /// The balance that is shown.
     static int Gems() { return User().GetCurrency(CurrencyType::Buck); }

@@ -1,17 +1,25 @@
 #include "driver/shopping.h"
 
 #include "driver/driver.h"
+#include "driver/players.h"
 #include "driver/test_data.h"
 #include "engine/scene/world.h"
 #include "engine/ui/scroll_view.h"
 #include "services/ads/orv_ads_manager.h"
 #include "services/store/iap_screen.h"
+#include "state/player/user_state.h"
 #include "ui/root/ui_manager.h"
 
 namespace quenzel {
 
 EngineOptions WithOffersDesign() {
     return {.extraAssets = {test::DataPath("offers")}};
+}
+
+void BecomeShopper(Driver& driver, int gems) {
+    UserState::Instance->LastHintRefreshDate = UserState::CurrentHintRefreshDate();
+    Become(driver, {.bucks = gems, .adFree = false});
+    driver.Wait(1);
 }
 
 IAPScreen& EnterStore(Driver& driver) {

@@ -16,8 +16,6 @@ namespace {
 
 using OfferType = LimitedTimeOffer::Type;
 
-constexpr Veteran Shopper{.bucks = 220, .adFree = false};
-
 LimitedTimeOfferManager& Offers() {
     return *UserState::Instance->LimitedTimeOfferManager;
 }
@@ -33,7 +31,7 @@ void TapAndSettle(Stage& stage, std::string_view button, const std::string& name
 }
 
 void ShowShelves(Stage& stage) {
-    Become(stage, Shopper);
+    BecomeShopper(stage);
     EnterStore(stage);
     Settle(stage, "top");
     stage.Script(StandInRequest::Purchase, StandInAnswer::Succeed);
@@ -48,7 +46,7 @@ void ShowShelves(Stage& stage) {
 }
 
 void ShowTroubles(Stage& stage) {
-    Become(stage, Shopper);
+    BecomeShopper(stage);
     EnterStore(stage);
     for (const auto answer : {StandInAnswer::Offline, StandInAnswer::Fail, StandInAnswer::Stall}) {
         stage.Script(StandInRequest::Purchase, answer);
@@ -74,7 +72,7 @@ void EnterShortOfGems(Stage& stage) {
 }
 
 void ShowShortfall(Stage& stage) {
-    Become(stage, Shopper);
+    BecomeShopper(stage);
     EnterShortOfGems(stage);
     Settle(stage, "short-video");
     stage.Script(StandInRequest::Video, StandInAnswer::Succeed);
@@ -88,7 +86,7 @@ void ShowShortfall(Stage& stage) {
 }
 
 void ShowVideos(Stage& stage) {
-    Become(stage, Shopper);
+    BecomeShopper(stage);
     stage.PictureOf(OverlayType::AdFreeInfoOverlay);
     PrepareVideoOffer("wildAd", CurrencyType::RocketHint);
     stage.PictureOf(OverlayType::WildOfferOverlay);
@@ -112,7 +110,7 @@ void ShowVideos(Stage& stage) {
 }
 
 void ShowOffers(Stage& stage) {
-    Become(stage, Shopper);
+    BecomeShopper(stage);
     for (const OfferType offer : {OfferType::SecondOffer, OfferType::GemOffer, OfferType::StarterBundle}) {
         Offers().ForceStartOffer(offer);
         Settle(stage, "offer-" + NameOf(offer));
@@ -126,7 +124,7 @@ void ShowOffers(Stage& stage) {
 }
 
 void ShowAdverts(Stage& stage) {
-    Become(stage, Shopper);
+    BecomeShopper(stage);
     DesignInformation& design = *DesignInformation::Instance;
     for (const LimitedTimeOffer& offer : design.limitedTimerOffers) {
         Offers().ForceStartOffer(offer.offerId);
@@ -154,7 +152,7 @@ void ShowAdverts(Stage& stage) {
 
 void ShowDailyCells(Stage& stage) {
     for (const std::string id : {"SharkPup", "MegaHintPack", "Gems"}) {
-        Become(stage, Shopper);
+        BecomeShopper(stage);
         DesignInformation::Instance->activeDailyOffer = DesignInformation::Instance->GetDailyOfferById(id);
         EnterStore(stage);
         Settle(stage, "cell-" + id);
@@ -162,7 +160,7 @@ void ShowDailyCells(Stage& stage) {
 }
 
 void ShowTall(Stage& stage) {
-    Become(stage, Shopper);
+    BecomeShopper(stage);
     EnterStore(stage);
     Settle(stage, "tall");
 }

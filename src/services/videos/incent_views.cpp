@@ -73,7 +73,10 @@ IncentVideoResultScreen& BuildIncentVideoResultScreen(SceneObject& parent) {
     SceneObject& balances = theme::SafeArea(root);
     const auto addBalance = [&balances](std::string name, CurrencyType currency) {
         const theme::Counter counter = theme::CurrencyCounter(balances, std::move(name), currency);
-        counter.object.Pin(Anchor::Top, {0, -260});
+        theme::Panel(counter.object.Pin(Anchor::Top, {0, -300}), theme::TouchSize / 2);
+        Text& number = counter.amount.Object().Get<Text>();
+        number.style = theme::InkText();
+        number.color = theme::Ink;
         counter.amount.animatedSpeed = 0.1f;
         return std::pair<Ref<SceneObject>, Ref<SceneObject>>(counter.object, counter.icon.Object());
     };
