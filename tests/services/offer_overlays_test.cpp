@@ -109,8 +109,8 @@ protected:
         const auto build = [id](SceneObject & parent) -> auto& {
             return BuildCurrencyIapAdOverlay(parent, id);
         };
-        UI().OverlayManager->OverlaysConfig.push_back({OverlayType::ShopScreen, build});
-        UI().ShowOverlay(OverlayType::ShopScreen);
+        UI().OverlayManager->OverlaysConfig = {{OverlayType::TankTwoAdOverlay, build}};
+        UI().ShowOverlay(OverlayType::TankTwoAdOverlay);
     }
 };
 

@@ -148,6 +148,21 @@ TEST_F(StoreScreen, TheMenusAdFreeButtonLeadsThroughToThePurchase) {
     EXPECT_FALSE(game.CanTap("AdFree"));
 }
 
+TEST_F(StoreScreen, AFishBoughtFromTheFishShopsStoreClosesItAndShowsItsCard) {
+    const int fish = User().UserTanksState.NumberOfFish();
+    game.Tap("FishShop");
+    game.Tap("Gems");
+    game.Wait(0.5);
+    ScrollStoreTo(game, "BuyBrilliantBundle");
+    Buy("BuyBrilliantBundle");
+    EXPECT_FALSE(IsStoreOpen());
+    EXPECT_EQ(game.Overlay(), OverlayType::FishIapBoughtOverlay);
+    game.Tap("Okay");
+    EXPECT_TRUE(game.WaitUntil([this] { return game.CanTap("Play"); }, 5)) << game.Describe();
+    EXPECT_EQ(GemsAfterRestart(), StartGems + 7000);
+    EXPECT_EQ(User().UserTanksState.NumberOfFish(), fish + 1);
+}
+
 class StoreBundles : public test::ShopTest {
 protected:
     StoreBundles() : ShopTest(WithOffersDesign()) { EnterStore(game); }

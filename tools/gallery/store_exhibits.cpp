@@ -139,14 +139,14 @@ void ShowAdverts(Stage& stage) {
     stage.PictureOf(OverlayType::TankTwoAdOverlay);
 
     auto& templates = UIManager::Instance->OverlayManager->OverlaysConfig;
-    templates.push_back({OverlayType::ShopScreen, BuildActiveEventAdOverlay});
+    templates = {{OverlayType::TankTwoAdOverlay, BuildActiveEventAdOverlay}};
     UserState::Instance->UserEventState->EventEndTime = ZotTime::SecondsFromNow(3 * ZotTime::SecondsPerDay + 7500);
-    UIManager::Instance->ShowOverlay(OverlayType::ShopScreen);
+    UIManager::Instance->ShowOverlay(OverlayType::TankTwoAdOverlay);
     Settle(stage, "advert-event");
     templates.back().overlay = [](SceneObject & parent) -> auto& {
         return BuildCurrencyIapAdOverlay(parent, "MegaHintPack");
     };
-    UIManager::Instance->ShowOverlay(OverlayType::ShopScreen);
+    UIManager::Instance->ShowOverlay(OverlayType::TankTwoAdOverlay);
     Settle(stage, "advert-bundle");
 }
 
