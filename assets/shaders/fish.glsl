@@ -14,14 +14,10 @@ void main() {
     float swing = (vertexExtra.z * sin(beat) + vertexColor.r * sin(time * 7.0 + stroke.x)) * stroke.y;
     vec4 point = model * vec4(vertexPosition + vec3(swing, 0.0, 0.0), 1.0);
     uv = vertexExtra.xy;
-    veil = Haze(point.xyz) * 0.8;
+    veil = Haze(point.xyz) * 0.85;
     normal = normalize(mat3(model) * vertexNormal);
     gl_Position = viewProjection * point;
 }
 #else
 uniform sampler2D skin;
-
-vec4 Skin() {
-    return texture(skin, uv, -0.4);
-}
 #endif

@@ -3,7 +3,7 @@
 
 #ifndef VERTEX
 void main() {
-    vec4 texel = Skin();
+    vec4 texel = texture(skin, uv);
     result = vec4(texel.rgb * (1.0 - veil.a) + veil.rgb * texel.a, texel.a);
 }
 #endif

@@ -18,7 +18,7 @@ void main() {
     float swell = 1.0 + 1.2 * sinceLoad * exp(-1.2 * sinceLoad);
 
     water = WaterColor(slope.y);
-    light = shaftColor.rgb * shaftColor.a * swell * smoothstep(-0.16, 0.5, slope.y);
+    light = shaftColor.rgb * (1.15 - water * 0.7) * shaftColor.a * swell * smoothstep(-0.16, 0.5, slope.y);
     fan = vec2(slope.x + 0.36 + eye.x / 900.0, 1.25 - min(slope.y, 0.9));
     gl_Position = vec4(vertexPosition.xy, 1.0, 1.0);
 }

@@ -12,8 +12,8 @@ void main() {
     float sway = (Wave(current) - 0.5) * 1.6 + (Wave(current * 2.3) - 0.5) * 0.4;
     vec3 point = (model * vec4(vertexPosition + vec3(vertexExtra.x * sway, 0.0, 0.0), 1.0)).xyz;
 
-    float sunlit = clamp(dot(vertexNormal, Sun) * 0.62 + 0.52, 0.0, 1.0);
-    float grounded = mix(0.72, 1.04, smoothstep(-1.0, 9.0, vertexPosition.y));
+    float sunlit = clamp(dot(vertexNormal, Sun) * 0.72 + 0.52, 0.0, 1.15);
+    float grounded = mix(0.76, 1.07, smoothstep(-1.0, 9.0, vertexPosition.y));
     vec3 light = mix(shadeColor.rgb, sunColor.rgb, sunlit) * grounded;
     float dapple = Wave(point.x * 0.035 + time * 0.11) * Wave((point.z + point.y) * 0.03 - time * 0.08);
     vec3 lit = vertexColor.rgb * light + causticColor.rgb * (causticColor.a * haze * 0.5 * dapple * max(vertexNormal.y, 0.0));

@@ -19,9 +19,4 @@ void main() {
 }
 #else
 uniform sampler2D picture;
-
-// Leans toward the larger of the two copies that are mixed, which keeps small pictures crisp.
-vec4 PictureColor() {
-    return texture(picture, uv, -0.5);
-}
 #endif

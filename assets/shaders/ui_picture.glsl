@@ -3,6 +3,6 @@
 
 #ifndef VERTEX
 void main() {
-    result = PictureColor() * color;
+    result = texture(picture, uv) * color;
 }
 #endif

@@ -20,8 +20,8 @@ vec3 WaterColor(float slope) {
 // What lies between the eye and a point: a premultiplied colour to lay over it.
 vec4 Haze(vec3 point) {
     vec3 sight = point - eye;
-    float far = max(sight.z - 270.0, 0.0) / 300.0;
-    float amount = haze * (1.0 - exp(-far * (0.45 + 0.6 * far)));
+    float far = max(sight.z - 290.0, 0.0) / 300.0;
+    float amount = haze * (1.0 - exp(-far * (0.4 + 0.62 * far)));
     return vec4(WaterColor(sight.y / max(sight.z, 1.0)), 1.0) * min(amount, 1.0);
 }
 

@@ -3,7 +3,7 @@
 
 #ifdef VERTEX
 void main() {
-    PlaceNet(vertexPosition.xz * vec2(0.6, 0.9), vertexColor.a * 0.8);
+    PlaceNet(vertexPosition.xz * vec2(0.6, 0.9), vertexColor.a * 0.55);
     gl_Position = viewProjection * vec4(vertexPosition, 1.0);
 }
 #else

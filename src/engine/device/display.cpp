@@ -78,7 +78,7 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
-const gl::Target& DrawFrame(gl::Renderer& renderer) {
+const gl::Target& DrawFrame(gl::Renderer& renderer, bool smooth) {
     const Screen& screen = Screen::Get();
     const Camera* camera = Camera::Main();
     Painter painter(screen.Size(), screen.PixelsPerUnit());
@@ -86,7 +86,7 @@ const gl::Target& DrawFrame(gl::Renderer& renderer) {
     if (ripple && ripple->IsEnabled()) ripple->Paint(painter);
     PaintCanvases(painter);
     const Shot shot = camera ? camera->TakeShot() : Shot{.background = SideBars};
-    return renderer.DrawFrame(glm::max(screen.Viewport().Size(), 1.0f), screen.Size(), shot, painter);
+    return renderer.DrawFrame(glm::max(screen.Viewport().Size(), 1.0f), screen.Size(), shot, painter, smooth);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ Display::Display(const std::string& title) : parts(std::make_unique<Parts>(title
 Display::~Display() = default;
 
 void Display::Draw() {
-    const gl::Target& frame = DrawFrame(parts->renderer);
+    const gl::Target& frame = DrawFrame(parts->renderer, parts->renderer.SmoothsCheaply());
     if (!parts->visible) return glFinish();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -128,7 +128,7 @@ void Display::Draw() {
 }
 
 Bitmap Display::Capture() {
-    return DrawFrame(parts->renderer).Read();
+    return DrawFrame(parts->renderer, /*smooth=*/true).Read();
 }
 
 Bitmap Display::Develop(const Picture& picture) {

@@ -21,7 +21,7 @@ public:
 
     /// Draws the main camera's view and the UI over it, and shows the frame.
     void Draw();
-    /// Draws a frame and returns it, without side bars.
+    /// Draws a frame and returns it, without side bars, and with edges as smooth as graphics hardware draws them.
     Bitmap Capture();
     /// The same into a PNG file. Throws `BadInput` if that cannot be written.
     void Capture(const std::filesystem::path& file) { WritePng(Capture(), file); }

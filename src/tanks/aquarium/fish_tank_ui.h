@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/root/ui_manager.h"
+#include "ui/root/orv_window.h"
 
 namespace quenzel {
 
-/// A screen that shows nothing but the tank, with a way back.
+/// A screen that shows nothing but water, with a way back.
 class FishTankUI : public OrvWindow {
 public:
-    void OnBack() { UIManager::Instance->ShowScreen(WindowType::MainMenuScene); }
+    void OnBack();
 };
 
 }  // namespace quenzel

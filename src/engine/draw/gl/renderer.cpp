@@ -65,7 +65,7 @@ Renderer::Renderer() {
     glDisable(GL_DITHER);
 }
 
-const Target& Renderer::DrawFrame(glm::ivec2 pixels, Vec2 screenSize, const Shot& shot, const Painter& painter) {
+const Target& Renderer::DrawFrame(glm::ivec2 pixels, Vec2 screenSize, const Shot& shot, const Painter& painter, bool smooth) {
     const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
     std::erase_if(textures, isOrphan);
     std::erase_if(geometries, isOrphan);
@@ -75,14 +75,12 @@ const Target& Renderer::DrawFrame(glm::ivec2 pixels, Vec2 screenSize, const Shot
         Prepare(batch.brush.picture);
         if (batch.brush.material) Prepare(*batch.brush.material);
     }
-    if (!frame || frame->Size() != pixels) {
-        frame.emplace(pixels);
-        if (!isSoftware) smoothFrame.emplace(pixels, SmoothingSamples);
-    }
+    if (!frame || frame->Size() != pixels) frame.emplace(pixels);
+    if (smooth && (!smoothFrame || smoothFrame->Size() != pixels)) smoothFrame.emplace(pixels, SmoothingSamples);
 
-    (smoothFrame ? smoothFrame : frame)->Bind();
+    (smooth ? smoothFrame : frame)->Bind();
     DrawShot(shot);
-    if (smoothFrame) smoothFrame->CopyTo(frame->Framebuffer());
+    if (smooth) smoothFrame->CopyTo(frame->Framebuffer());
     frame->Bind();
     DrawUi(painter, pixels, screenSize);
     return *frame;

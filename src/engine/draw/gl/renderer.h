@@ -18,7 +18,9 @@ public:
     Renderer();
 
     /// Draws the UI, which covers `screenSize` units, over the shot.
-    const Target& DrawFrame(glm::ivec2 pixels, Vec2 screenSize, const Shot& shot, const Painter& painter);
+    const Target& DrawFrame(glm::ivec2 pixels, Vec2 screenSize, const Shot& shot, const Painter& painter, bool smooth);
+    /// Smoothing the edges of meshes is nearly free on hardware, and doubles a frame's cost in software.
+    bool SmoothsCheaply() const { return !isSoftware; }
     /// Empty, and logged, if its pixels cannot be had.
     Bitmap Develop(const Picture& picture);
 
@@ -47,7 +49,7 @@ private:
     Copies<Picture, PictureCopy> textures;
     Copies<Mesh, Geometry> geometries;
     std::optional<Target> frame;
-    /// Where the 3D view is drawn first, on hardware that smooths edges at little cost.
+    /// Where the 3D view is drawn first when its edges are to be smoothed.
     std::optional<Target> smoothFrame;
     Texture backdrop;
     bool isSoftware;

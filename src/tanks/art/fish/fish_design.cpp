@@ -158,22 +158,26 @@ void FishDesign::Read(DesignReader& in) {
     in.Optional("SideFinSize", SideFinSize);
 }
 
-Rect FishDesign::Extent() const {
-    const Vec2 start = trunks.front().RibAt(0).back;
-    Rect extent{start, start};
-    const auto include = [&](const std::vector<Vec2>& points, float margin) {
-        for (const Vec2 p : points) extent = {glm::min(extent.min, p - margin), glm::max(extent.max, p + margin)};
+std::vector<Rect> FishDesign::Reaches() const {
+    std::vector<Rect> reaches;
+    const auto include = [&](const std::vector<std::vector<Vec2>>& lines, float margin) {
+        for (const Vec2 point : lines | std::views::join) reaches.push_back({point - margin, point + margin});
     };
-    for (const Trunk& trunk : trunks) include(trunk.Outline(), 0);
-    for (const FinDesign& fin : Fins) {
-        for (const auto& outline : fin.Outline.Flattened(true)) include(outline, 0);
-    }
-    for (const auto& eye : Eyes.Flattened(false)) include(eye, EyeSize);
+    for (const Trunk& trunk : trunks) include({trunk.Outline()}, 0);
+    for (const FinDesign& fin : Fins) include(fin.Outline.Flattened(true), 0);
+    include(Eyes.Flattened(false), EyeSize);
     for (const MarkDesign& mark : Marks) {
         if (mark.On != MarkDesign::Ground::Free) continue;
-        for (const auto& outline : mark.Fill.Flattened(true)) include(outline, mark.Soft);
-        for (const auto& line : mark.Stroke.Flattened(false)) include(line, mark.Width / 2 + mark.Soft);
+        include(mark.Fill.Flattened(true), mark.Soft / 2);
+        include(mark.Stroke.Flattened(false), (mark.Width + mark.Soft) / 2);
     }
+    return reaches;
+}
+
+Rect FishDesign::Extent() const {
+    const std::vector<Rect> reaches = Reaches();
+    Rect extent = reaches.front();
+    for (const Rect& reach : reaches) extent = {glm::min(extent.min, reach.min), glm::max(extent.max, reach.max)};
     return extent;
 }
 

@@ -81,6 +81,8 @@ struct FishDesign {
 
     void Read(DesignReader& in);
 
+    /// Closely spaced places all round the edge of the drawing.
+    std::vector<Rect> Reaches() const;
     /// The bounds of the drawing.
     Rect Extent() const;
     /// Tank units to a unit of the drawing.

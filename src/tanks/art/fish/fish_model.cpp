@@ -13,10 +13,13 @@ namespace {
 
 constexpr int BodySides = 10;
 constexpr int RingsPerStation = 2;
+constexpr int SheetColumns = 12;
 /// How far the solid stays inside the painted outline, in the drawing's units.
 constexpr float BodyInset = 0.7f;
 /// From nose to tail, in radians.
 constexpr float WaveLength = 3.4f;
+/// The share of its heading toward or away from the viewer that a fish shows.
+constexpr float ShownDepth = 0.45f;
 
 /// The vertex at a point of the drawing, `side` units out from it. Its `extra` holds its place on the skin, how far it
 /// swings sideways, and how far it lags behind the stroke; its red is how far it flutters besides.
@@ -59,12 +62,29 @@ float FlankAt(const FishDesign& design, Vec2 point) {
     return flank;
 }
 
+/// The lowest and the highest y that the sheet needs at each of its columns' edges. Clear skin costs as much to draw as
+/// any other, so it follows the drawing closely.
+std::vector<Vec2> SheetHeights(const FishDesign& design, Rect area) {
+    constexpr float Clearance = 2.5f;
+    const float column = area.Width() / SheetColumns;
+    std::vector heights(SheetColumns + 1, Vec2(area.max.y, area.min.y));
+    for (const Rect& reach : design.Reaches()) {
+        const Rect needed = reach.Grown(Vec2(Clearance));
+        const int last = std::min(Saturate(std::ceil((needed.max.x - area.min.x) / column)), SheetColumns);
+        for (int i = std::max(Saturate((needed.min.x - area.min.x) / column), 0); i <= last; ++i) {
+            heights[i] = {std::min(heights[i].x, needed.min.y), std::max(heights[i].y, needed.max.y)};
+        }
+    }
+    return heights;
+}
+
 Mesh BuildFins(const FishDesign& design) {
     const SkinLayout layout(design);
+    const std::vector<Vec2> heights = SheetHeights(design, layout.fish);
     Mesh mesh;
-    const glm::ivec2 cells(6, design.Swims == FishDesign::Stroke::Tail ? 2 : 6);
-    AddSurface(mesh, cells, false, [&](float u, float v) {
-        return VertexAt(design, layout, layout.fish.min + layout.fish.Size() * Vec2(u, v), 0);
+    AddSurface(mesh, {SheetColumns, design.Swims == FishDesign::Stroke::Tail ? 2 : 6}, false, [&](float u, float v) {
+        const Vec2 span = SplineThrough(heights, u);
+        return VertexAt(design, layout, {Lerp(layout.fish.min.x, layout.fish.max.x, u), Lerp(span.x, span.y, v)}, 0);
     });
 
     for (const auto& place : design.SideFin.curves) {
@@ -101,7 +121,11 @@ FishModel::FishModel(FishDesign source)
       fins([design = design] { return BuildFins(*design); }) {}
 
 void FishModel::AddTo(Shot& shot, const Pose& pose) {
-    Mat4 world = pose.world;
+    // A fish looks its best from the side, so it is shown turned a little more that way than it swims.
+    const Vec3 heading = pose.world[2];
+    const float flattery = std::atan2(heading.x, heading.z * ShownDepth) - std::atan2(heading.x, heading.z);
+    Mat4 world = glm::rotate(Mat4(1), flattery, Vec3(0, 1, 0)) * pose.world;
+    world[3] = pose.world[3];
     if (design->Banks > 0) {
         // Level as it comes or goes, and showing its back as it passes.
         const float passing = Normalized(Vec3(world[2])).x;

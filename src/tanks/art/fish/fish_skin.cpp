@@ -129,7 +129,7 @@ private:
     /// `outward` gives 0 at the fin's base and 1 at its tip.
     template <class Outward>
     void PaintRayed(const std::vector<Vec2>& outline, Vec2 root, float rays, const FinDesign& fin, Outward outward) {
-        constexpr float EdgeWidth = 1.9f;
+        constexpr float EdgeWidth = 1.5f;
         const Color base = fin.Base.value_or(design.FinBase), tip = fin.Tip.value_or(design.FinTip);
         ForEachSpot(Measure({outline}, EdgeWidth + 1, true), 0, [&](const Spot& spot) {
             const Vec2 ray = spot.place - root;

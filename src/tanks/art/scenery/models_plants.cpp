@@ -39,7 +39,7 @@ void Kelp(const Sculptor& s, Color base, Color tip) {
         const Color color = Shaded(Lerp(base, tip, share), s.Any(0.85f, 1.05f));
         const std::vector path{root, root + reach * Vec3(0.5f, 0.25f, 0.3f), root + reach * Vec3(0.72f, 0.7f, 0.7f),
                                root + reach * 1.1f};
-        plant.Leaf(path, {0.002f, 0.017f, 0.016f, 0}, {Shaded(color, 0.85f), Lerp(color, tip, 0.5f)}, {2, 6});
+        plant.Leaf(path, {0.002f, 0.018f, 0.019f, 0}, {Shaded(color, 0.85f), Lerp(color, tip, 0.5f)}, {2, 6});
         plant.Ball(root + reach * Vec3(0.1f, 0.04f, -0.3f), Vec3(0.007f), {tip}, 4);
     }
 }

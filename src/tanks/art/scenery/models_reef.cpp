@@ -133,7 +133,10 @@ void Anemone(const Sculptor& s, Color base, Color tip) {
 void BrainCoral(const Sculptor& s, Color groove, Color ridge) {
     constexpr int Folds = 7;
     const Vec3 radii(0.92f, 0.85f, 0.8f);
-    s.Ball(Up * 0.1f, radii, {Shaded(groove, 0.8f), groove}, 14);
+    s.Surface({14, 5}, true, [&](float u, float v) {
+        const Vec2 arc = Around(Lerp(-0.03f, 0.25f, v));
+        return Point{(Outward(u, arc.x) + Up * arc.y) * radii + Up * 0.1f, groove};
+    });
     // Ridges meander round the side that shows, each in step with the one below.
     const float seed = s.Any(0, 9);
     for (int fold = 0; fold < Folds; ++fold) {

@@ -26,10 +26,10 @@ void Ridge(const Sculptor& s, Color base, Color top) {
 
 void Spire(const Sculptor& s, Color base, Color top) {
     const Vec3 seed{s.Any(0, 9), s.Any(0, 9), s.Any(0, 9)};
-    s.Surface({9, 16}, true, [&](float u, float v) {
+    s.Surface({9, 22}, true, [&](float u, float v) {
         const float ledge = 0.16f * std::sin(v * 17 + seed.x) + 0.1f * std::sin(v * 31 + u * 2 * Pi + seed.y);
-        const float radius = v < 1 ? Lerp(0.22f, 0.06f, std::sqrt(v)) * (1 + ledge) : 0;
-        const Vec3 middle(0.04f * std::sin(v * 4 + seed.z), std::min(v, 0.96f) * 1.1f - 0.08f, 0);
+        const float radius = Lerp(0.24f, 0.07f, std::sqrt(v)) * (1 + ledge) * std::sqrt(1 - std::pow(v, 8.0f));
+        const Vec3 middle(0.04f * std::sin(v * 4 + seed.z), v * 1.08f - 0.08f, 0);
         return Point{middle + Outward(u, radius), Lerp(base, top, Clamp01(v + ledge))};
     });
 }

@@ -120,6 +120,14 @@ Bitmap PaintCaustics() {
     return bitmap;
 }
 
+Mesh BuildMound(Vec3 top, float radius) {
+    Mesh mesh;
+    Random chance;
+    const Sculptor::Colors sand{Color::Hex(0xc99a5c), Color::Hex(0xe0b878), Color::Hex(0xf7e2ad), Color::Hex(0xe8c98f)};
+    Sculptor(mesh, chance, 1).Glowing(0.85f).Ball(top - Up * radius * 0.07f, Vec3(1, 0.085f, 0.72f) * radius, sand, 32);
+    return mesh;
+}
+
 void AddProp(Shot& shot, const Prop& prop, const PropMaterials& materials, Vec3 position) {
     shot.Add(prop.mesh->Get(), prop.mesh->GetBounds(), materials.body, glm::translate(Mat4(1), position));
 }
@@ -144,25 +152,33 @@ DecorationModel::DecorationModel(const DecorationDesign& design)
       pictured(std::min(design.Pictured, Count(parts))),
       focus(std::clamp(parts.front().design.position.x, -MaxFocus, MaxFocus)) {}
 
-// Parts that stand together in the tank do so here. The others are gathered on either side of the first.
+// Parts that touch the first in the tank do so here. The others are gathered on either side of it, on a mound of sand.
 Shot DecorationModel::Portrait(Vec2 shape) const {
-    constexpr float Tilt = 14, Together = 0.9f, Overlap = 0.62f;
+    constexpr float Tilt = 14, Overlap = 0.62f;
     const Prop& main = parts.front();
+    const Vec3 mainReach = main.mesh->GetBounds().extents;
     std::vector<Vec3> places;
     Vec3 min(0), max(0);
     for (int i = 0; i < pictured; ++i) {
         const Bounds& bounds = parts[i].mesh->GetBounds();
+        const float touching = mainReach.x + bounds.extents.x;
         Vec3 place = (parts[i].design.position - main.design.position) * Vec3(1, 0, 1);
-        if (glm::length(place) > main.design.size * Together + bounds.extents.x) {
-            const float reach = (main.mesh->GetBounds().extents.x + bounds.extents.x) * Overlap;
-            place = {i % 2 == 0 ? -reach : reach, 0, -main.design.size * 0.25f};
-        }
+        if (glm::length(place) > touching) place = Vec3(i % 2 == 0 ? -Overlap : Overlap, 0, -0.3f) * touching;
         places.push_back(place);
         min = glm::min(min, place + bounds.Min());
         max = glm::max(max, place + bounds.Max());
     }
+
+    const Vec3 foot = (min + max) * Vec3(0.5f, 0, 0.5f);
+    const float radius = std::max({(max.x - min.x) * 0.54f, (max.z - min.z) * 0.62f, max.y * 0.36f});
+    const auto mound = std::make_shared<const Mesh>(BuildMound(foot, radius));
+    const Bounds ground = mound->MeasureBounds();
+    min = {ground.Min().x, -radius * 0.26f, foot.z};
+    max = {ground.Max().x, max.y + radius * 0.06f, foot.z};
+
     Shot shot = StudioShot(Bounds::Between(min, max), shape, Tilt);
     const PropMaterials materials;
+    shot.Add(mound, ground, materials.body, Mat4(1));
     for (int i = 0; i < pictured; ++i) AddProp(shot, parts[i], materials, places[i]);
     return shot;
 }
