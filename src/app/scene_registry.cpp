@@ -5,6 +5,7 @@
 #include "services/reminders/notifications_manager.h"
 #include "services/service_singletons.h"
 #include "state/game_data.h"
+#include "tanks/aquarium/debug_tank_controller.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
 #include "tanks/tooltips/tooltip_layer.h"
 #include "ui/root/ui_manager.h"
@@ -34,6 +35,7 @@ void AddScenes(World& world, std::shared_ptr<GameData> data, std::shared_ptr<Aqu
         world.AddScene(NameOf(type), std::move(build));
     };
     addScreen(WindowType::FishTank, [art](SceneObject& root) { BuildFishTank(root, art); });
+    addScreen(WindowType::DebugTank, [art](SceneObject& root) { BuildDebugTank(root, art); });
 
     addScreen(WindowType::PuzzleScene,
               [](SceneObject& root) { theme::Window<OrvWindow>(root, WindowType::PuzzleScene); });

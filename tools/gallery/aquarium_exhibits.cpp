@@ -4,6 +4,7 @@
 #include "state/tanks/fish.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
 #include "tanks/art/aquarium_art.h"
+#include "tanks/tooltips/tooltip_layer.h"
 #include "ui/root/ui_manager.h"
 #include "ui/theme/theme.h"
 
@@ -75,11 +76,51 @@ void ShowTanks(Stage& stage) {
     }
 }
 
+void ShowLife(Stage& stage) {
+    FishTankPlayArea& area = *FishTankPlayArea::Kept();
+    TooltipLayer& bubbles = TooltipLayer::Get();
+    UIManager::Instance->ActiveScene->Object().SetActive(false);
+    const std::span<const FishConfig> species = DesignInformation::Instance->FishConfigs;
+    Stock(area, species.first(7));
+    stage.Wait(1);
+
+    bubbles.AddFishNameTooltip(*area.allFish[0]);
+    bubbles.AddFishImageTooltip(*area.allFish[1], Reward::Type::Buck, {});
+    bubbles.AddFishFloaterTooltip(*area.allFish[2], Reward::Type::Shell, "+25");
+    bubbles.AddFishFloaterTooltip(*area.allFish[3], "icons/heart");
+    bubbles.AddFishUpgradeTooltip(*area.allFish[4]);
+    stage.Tap(Vec2(400, 420));
+    stage.Wait(0.45);
+    stage.Picture("aquarium-bubbles");
+
+    bubbles.DestroyAllTooltips();
+    area.FeedAllFish();
+    area.feedParticlesAnimator->SetTrigger("Feed4");
+    stage.Wait(1.5);
+    stage.Picture("aquarium-feeding");
+    area.coordinator.OnFishFeedingComplete();
+
+    area.FishWasAdded(std::make_shared<Fish>(species[8]));
+    stage.Wait(4.2);
+    stage.Picture("aquarium-entrance");
+
+    area.Run(area.GrowInDeco(area.Tanks.front()->Decorations[1]));
+    stage.Wait(2.7);
+    stage.Picture("aquarium-growing");
+
+    UIManager::Instance->ActiveScene->Object().SetActive(true);
+    UIManager::Instance->ShowScreen(WindowType::DebugTank);
+    stage.Await(WindowType::DebugTank);
+    stage.Wait(3.5);
+    stage.Picture("aquarium-viewer");
+}
+
 }  // namespace
 
 void ExhibitAquarium(Gallery& gallery) {
     gallery.Exhibit("aquarium-pictures", ShowPictures, {.windowPixels = SheetWindow});
     gallery.Exhibit("aquarium-tanks", ShowTanks);
+    gallery.Exhibit("aquarium-life", ShowLife);
 }
 
 }  // namespace quenzel

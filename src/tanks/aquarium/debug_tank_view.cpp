@@ -1,4 +1,5 @@
 #include "engine/resources/localisation.h"
+#include "engine/ui/hit_test.h"
 #include "tanks/aquarium/debug_tank_controller.h"
 #include "tanks/aquarium/fish_tank_ui.h"
 #include "tanks/art/scenery/tank_design.h"

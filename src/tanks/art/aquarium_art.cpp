@@ -12,7 +12,7 @@ constexpr glm::ivec2 DecorationPictureSize{512, 448};
 constexpr glm::ivec2 TankPictureSize{720, 540};
 
 /// Where the fish in a tank's picture swim, and the degrees that they are turned from facing away.
-constexpr Vec4 FishPlaces[] = {{-38, 92, -70, 105}, {46, 104, -40, -100}, {14, 60, -60, -110}, {-78, 118, 10, 95}};
+constexpr Vec4 FishPlaces[] = {{-32, 78, -70, 105}, {52, 92, -40, -100}, {22, 56, -60, -110}, {-78, 98, 10, 95}};
 
 }  // namespace
 

@@ -170,11 +170,11 @@ Shot DecorationModel::Portrait(Vec2 shape) const {
     }
 
     const Vec3 foot = (min + max) * Vec3(0.5f, 0, 0.5f);
-    const float radius = std::max({(max.x - min.x) * 0.54f, (max.z - min.z) * 0.62f, max.y * 0.36f});
+    const float radius = std::max({(max.x - min.x) * 0.57f, (max.z - min.z) * 0.62f, max.y * 0.36f});
     const auto mound = std::make_shared<const Mesh>(BuildMound(foot, radius));
     const Bounds ground = mound->MeasureBounds();
     min = {ground.Min().x, -radius * 0.26f, foot.z};
-    max = {ground.Max().x, max.y + radius * 0.06f, foot.z};
+    max = {ground.Max().x, max.y + (max.z - foot.z) * 0.2f, foot.z};
 
     Shot shot = StudioShot(Bounds::Between(min, max), shape, Tilt);
     const PropMaterials materials;
@@ -211,11 +211,11 @@ std::vector<TankModel::Layer> TankModel::Surroundings() const {
 
 Shot TankModel::Portrait(Vec2 shape) const {
     // The view from the camera's place, cut down to the reef and the water just above it.
-    constexpr float HalfWidth = 0.34f, Bottom = -0.39f, Near = 5, Far = 2000;
-    const float top = Bottom + 2 * HalfWidth * shape.y / shape.x;
-    Shot shot{
-        .view = glm::translate(Mat4(1), -stage::Eye),
-        .projection = glm::frustumLH_NO(-HalfWidth * Near, HalfWidth * Near, Bottom * Near, top * Near, Near, Far)};
+    constexpr float HalfWidth = 0.32f, Bottom = -0.41f, Near = 5, Far = 2000;
+    const Vec2 half = shape * HalfWidth / shape.x;
+    const Mat4 level = glm::frustumLH_NO(-half.x * Near, half.x * Near, -half.y * Near, half.y * Near, Near, Far);
+    Shot shot{.view = glm::translate(Mat4(1), -stage::Eye),
+              .projection = glm::translate(Mat4(1), Vec3(0, -1 - Bottom / half.y, 0)) * level};
     water.ApplyTo(shot.values);
     shot.values.SetFloat("time", 0);
 
