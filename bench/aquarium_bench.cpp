@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "driver/driver.h"
+#include "driver/players.h"
 #include "engine/device/display.h"
 #include "state/design/design_information.h"
 #include "state/player/user_state.h"
@@ -25,6 +26,18 @@ void Stock(Driver& game, std::int64_t count) {
     game.Wait(SettleSeconds);
 }
 
+void DrawFrames(benchmark::State& state, Driver& game) {
+    constexpr int WarmUpFrames = 60;
+    Display display;
+    const auto frame = [&] {
+        game.Step();
+        display.Draw();
+    };
+    // Shaders and skins are made as they are first needed.
+    for (int i = 0; i < WarmUpFrames; ++i) frame();
+    for (auto _ : state) frame();
+}
+
 /// A whole frame of the game, undrawn, with so many fish.
 void StepFish(benchmark::State& state) {
     Driver game;
@@ -42,16 +55,17 @@ void DrawTank(benchmark::State& state) {
     game.Step();
     area.Tanks[state.range(0)]->ForceEnableAllDecorations();
 
-    Display display;
-    const auto frame = [&] {
-        game.Step();
-        display.Draw();
-    };
-    // Shaders and skins are made as they are first needed.
-    for (int i = 0; i < 60; ++i) frame();
-    for (auto _ : state) frame();
+    DrawFrames(state, game);
 }
 BENCHMARK(DrawTank)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// The main menu over a fully decorated tank with a dozen fish.
+void DrawMenu(benchmark::State& state) {
+    Driver game;
+    Become(game, {.fish = 12, .decorations = 6});
+    DrawFrames(state, game);
+}
+BENCHMARK(DrawMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 /// From nothing to the first screen's first frame.
 void StartToFirstFrame(benchmark::State& state) {

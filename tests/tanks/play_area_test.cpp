@@ -42,7 +42,8 @@ protected:
 
 TEST_F(PlayAreaTest, EverySpeciesTankAndDecorationOfTheDesignHasItsArt) {
     const DesignInformation& design = *DesignInformation::Instance;
-    for (const FishConfig& species : design.FishConfigs) EXPECT_TRUE(Tank().art->FindModel(species.Template)) << species.Id;
+    for (const FishConfig& species : design.FishConfigs)
+        EXPECT_TRUE(Tank().art->FindModel(species.Template)) << species.Id;
     ASSERT_EQ(Tank().Tanks.size(), design.FishTankConfig.size());
     for (std::size_t i = 0; i < Tank().Tanks.size(); ++i) {
         std::vector<std::string> designed, built;
@@ -197,6 +198,24 @@ TEST_F(PlayAreaTest, ATapShowsANameOrRunsTheBubblesActionUntilTheBubblesAreHidde
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(BubbleCount(), 0);
     EXPECT_FALSE(layer.GetActiveTooltip(fish));
+}
+
+TEST_F(PlayAreaTest, FishAndTheirRewardsTakeTapsOnTheMenuButNotUnderAnOverlay) {
+    Become(game, {.fish = 0});
+    FishAI& fish = Add({0, 0, 0});
+    const auto tapFish = [&] { game.Tap(Vec2(Rig().cam->WorldToScreen(fish.Position()))); };
+    game.Wait(1);
+    tapFish();
+    EXPECT_TRUE(TooltipLayer::Get().GetActiveTooltip(fish));
+
+    int collected = 0;
+    TooltipLayer::Get().AddFishImageTooltip(fish, Reward::Type::Shell, Action::Unowned([&] { ++collected; }));
+    game.Wait(0.5);
+    game.Tap("FishReward");
+    EXPECT_EQ(collected, 1);
+    UI().ShowGenericOverlay(OverlayType::GernericSingleButtonOverlay, "Title", "Message");
+    tapFish();
+    EXPECT_EQ(collected, 1);
 }
 
 TEST_F(PlayAreaTest, AHeartRemovesOnlyItselfAndBubblesGoWithTheirFish) {

@@ -36,7 +36,7 @@ TEST_F(SwimmingTest, AHundredFishKeepToTheTankAndTheirSchoolsForTenMinutes) {
     Tank().ShowFish();
     Tank().Tanks.front()->ForceEnableAllDecorations();
 
-    int inside = 0, schooling = 0, aligned = 0; float worst=0, low=0;
+    int inside = 0, schooling = 0, aligned = 0;
     for (int second = 1; second <= 600; ++second) {
         if (second % 200 == 100) {
             Tank().FeedAllFish();
@@ -47,29 +47,26 @@ TEST_F(SwimmingTest, AHundredFishKeepToTheTankAndTheirSchoolsForTenMinutes) {
         game.Wait(1);
         for (const Ref<FishAI>& fish : Tank().allFish) {
             ASSERT_TRUE(IsSound(*fish));
-            worst=std::max(worst,DistanceOutside(*fish)); low=std::min(low,fish->Position().y);
-            ASSERT_LT(DistanceOutside(*fish), 1000);
+            ASSERT_LT(DistanceOutside(*fish), 80) << "not even a school that has just fed leaves the tank far behind";
             inside += DistanceOutside(*fish) == 0;
             if (fish->config->Id != "YellowTang" || fish->flock.empty()) continue;
             ++schooling;
             aligned += glm::dot(fish->heading, fish->flock.front()->heading) > 0.7f;
         }
     }
-    fmt::print("in {} school {} aligned {} worst {} low {}\n", inside/600.0, schooling/600.0, aligned/600.0, worst, low);
-    EXPECT_GT(inside / 600, 80);
+    EXPECT_GT(inside / 600, 90);
     EXPECT_GT(schooling / 600, 14);
-    EXPECT_GT(aligned, schooling * 0.7);
+    EXPECT_GT(aligned, schooling * 0.9);
     EXPECT_FALSE(AnyoneFeeds());
 }
 
 TEST_F(SwimmingTest, TheOnlyFishIsUsuallyInView) {
     const FishAI& fish = Add({0, 0, 0});
-    int seen = 0; float side=0, y=0;
+    int seen = 0;
     for (int second = 0; second < 1200; ++second) {
         game.Wait(1);
-        seen += IsInView(fish); side+=std::abs(fish.heading.x); y+=fish.Position().y;
+        seen += IsInView(fish);
     }
-    fmt::print("seen {} side {} y {}\n", seen/1200.0, side/1200, y/1200);
     EXPECT_GT(seen, 1200 * 0.6);
 }
 
@@ -137,12 +134,8 @@ TEST(RewardSpacingTest, PicksTheMiddleOfTheMostRoom) {
         std::vector<RewardHeight> others;
         float lowest, highest, expected;
     } cases[] = {
-        {{}, 0, 200, 100},
-        {{{0, 110}}, 0, 200, 100},
-        {{{0, 95}}, 0, 200, 120},
-        {{{0, 105}}, 0, 200, 80},
-        {{{0, 95}}, 0, 100, 75},
-        {{{2, 140}, {1, 98}, {0, 70}}, 0, 200, 119},
+        {{}, 0, 200, 100},          {{{0, 110}}, 0, 200, 100}, {{{0, 95}}, 0, 200, 120},
+        {{{0, 105}}, 0, 200, 80},   {{{0, 95}}, 0, 100, 75},   {{{2, 140}, {1, 98}, {0, 70}}, 0, 200, 119},
         {{{0, 100}}, 90, 110, 100},
     };
     for (const auto& [others, lowest, highest, expected] : cases) {

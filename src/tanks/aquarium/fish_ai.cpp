@@ -106,6 +106,8 @@ float FishAI::AngleBetween(Vec3 a, Vec3 b) {
 }
 
 void FishAI::AverageTargetSpeed() {
+    // Kept at the pace of those still rushing in, it would leave the food too fast to stop inside the tank.
+    if (feedingState == FeedingState::Eating) return;
     for (const Ref<FishAI>& member : flock) targetSpeed += member->targetSpeed;
     targetSpeed /= static_cast<float>(flock.size() + 1);
 }

@@ -65,7 +65,8 @@ Renderer::Renderer() {
     glDisable(GL_DITHER);
 }
 
-const Target& Renderer::DrawFrame(glm::ivec2 pixels, Vec2 screenSize, const Shot& shot, const Painter& painter, bool smooth) {
+const Target& Renderer::DrawFrame(glm::ivec2 pixels, Vec2 screenSize, const Shot& shot, const Painter& painter,
+                                  bool smooth) {
     const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
     std::erase_if(textures, isOrphan);
     std::erase_if(geometries, isOrphan);

@@ -120,9 +120,9 @@ ParticleStyle GustParticles() {
 }
 
 ParticleStyle FoodParticles() {
-    return {.picture = "effects/confetti",
+    return {.picture = "effects/flake",
             .life = {2.8f, 4.5f},
-            .area = {46, 34, 60},
+            .area = {60, 34, 60},
             .speed = {140, 190},
             .direction = -90,
             .spread = 7,
@@ -132,7 +132,7 @@ ParticleStyle FoodParticles() {
             .size = {3.2f, 5.4f},
             .endScale = 0.6f,
             .spin = {-160, 160},
-            .colors = {Color::Hex(0xffb347), Color::Hex(0xff7a59), Color::Hex(0xffe08a), Color::Hex(0xa8e05f)},
+            .colors = {Color::Hex(0xffb347), Color::Hex(0xf0803f), Color::Hex(0xffd98a), Color::Hex(0xd9602e)},
             .fadeIn = 0.03f,
             .fadeOut = 0.2f};
 }
