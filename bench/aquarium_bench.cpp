@@ -3,9 +3,11 @@
 #include "driver/driver.h"
 #include "driver/players.h"
 #include "engine/device/display.h"
+#include "engine/draw/pictures.h"
 #include "state/design/design_information.h"
 #include "state/player/user_state.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
+#include "tanks/art/aquarium_art.h"
 #include "ui/root/ui_manager.h"
 
 namespace quenzel {
@@ -66,6 +68,19 @@ void DrawMenu(benchmark::State& state) {
     DrawFrames(state, game);
 }
 BENCHMARK(DrawMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// What a species costs the first time that its picture is shown, its skin included.
+void DevelopFishPicture(benchmark::State& state) {
+    const Driver game;
+    Display display;
+    for (auto _ : state) {
+        state.PauseTiming();
+        AquariumArt::Load();
+        state.ResumeTiming();
+        display.Develop(*Pictures::Get().Find("fish/Clownfish"));
+    }
+}
+BENCHMARK(DevelopFishPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 /// From nothing to the first screen's first frame.
 void StartToFirstFrame(benchmark::State& state) {

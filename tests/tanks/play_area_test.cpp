@@ -202,6 +202,7 @@ TEST_F(PlayAreaTest, ATapShowsANameOrRunsTheBubblesActionUntilTheBubblesAreHidde
 
 TEST_F(PlayAreaTest, FishAndTheirRewardsTakeTapsOnTheMenuButNotUnderAnOverlay) {
     Become(game, {.fish = 0});
+    game.RestartWith([] { User().TryHintRefresh(); });
     FishAI& fish = Add({0, 0, 0});
     const auto tapFish = [&] { game.Tap(Vec2(Rig().cam->WorldToScreen(fish.Position()))); };
     game.Wait(1);

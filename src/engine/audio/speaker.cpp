@@ -4,6 +4,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include "base/log.h"
+#include "engine/device/quiet_probe.h"
 
 namespace quenzel {
 namespace {
@@ -21,6 +22,7 @@ constexpr int Forever = -1;
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::Open() {
+    const QuietProbe quiet;
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver || Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) != 0) {
         Log::Info("Playing without sound: {}", SDL_GetError());

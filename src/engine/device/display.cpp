@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "base/bad_input.h"
+#include "engine/device/quiet_probe.h"
 #include "engine/draw/gl/renderer.h"
 #include "engine/resources/assets.h"
 #include "engine/screen.h"
@@ -30,6 +31,7 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        const QuietProbe quiet;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw BadInput("There is no display to draw on: {}", SDL_GetError());
     }

@@ -89,10 +89,16 @@ void CameraController::CheckForPan() {
     if (underInertia) Coast();
 }
 
+bool CameraController::IsPointerInBoardCamView() const {
+    const std::optional<Touch>& touch = Input::Get().FirstTouch();
+    if (!touch) return false;
+    UXState::Instance->IsTappingUI = IsPointerOverUI(touch->position);
+    return !UXState::Instance->IsTappingUI && IsPointInBoardCamView(touch->position);
+}
+
 void CameraController::InitializePanData(Vec2 point) {
-    const bool overUI = UXState::Instance->IsTappingUI = IsPointerOverUI(point);
     ResetInertia();
-    SetPanning(!overUI && IsPointInBoardCamView(point));
+    SetPanning(IsPointerInBoardCamView());
     lastPosition = point;
 }
 

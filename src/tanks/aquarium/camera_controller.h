@@ -32,6 +32,8 @@ public:
     /// Whether any UI at the point keeps touches from the tank.
     static bool IsPointerOverUI(Vec2 point);
     bool IsPointInBoardCamView(Vec2 point) const;
+    /// Whether a finger is on open water. It also tells `UXState` whether the finger is on the UI.
+    bool IsPointerInBoardCamView() const;
 
     Ref<Camera> cam;
     Ref<FishTankPlayArea> playArea;
