@@ -65,6 +65,8 @@ BENCHMARK(DrawTank)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTim
 void DrawMenu(benchmark::State& state) {
     Driver game;
     Become(game, {.fish = 12, .decorations = 6});
+    // With the day's gift taken, nothing covers the menu.
+    game.RestartWith([] { UserState::Instance->TryHintRefresh(); });
     DrawFrames(state, game);
 }
 BENCHMARK(DrawMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

@@ -76,15 +76,9 @@ const Target& Renderer::DrawFrame(glm::ivec2 pixels, Vec2 screenSize, const Shot
         Prepare(batch.brush.picture);
         if (batch.brush.material) Prepare(*batch.brush.material);
     }
-    if (!frame || frame->Size() != pixels) frame.emplace(pixels);
-    if (smooth && (!smoothFrame || smoothFrame->Size() != pixels)) smoothFrame.emplace(pixels, SmoothingSamples);
-
-    (smooth ? smoothFrame : frame)->Bind();
-    DrawShot(shot);
-    if (smooth) smoothFrame->CopyTo(frame->Framebuffer());
-    frame->Bind();
+    DrawShot(shot, frame, pixels, smooth);
     DrawUi(painter, pixels, screenSize);
-    return *frame;
+    return *frame.plain;
 }
 
 Bitmap Renderer::Develop(const Picture& picture) try {
@@ -92,11 +86,8 @@ Bitmap Renderer::Develop(const Picture& picture) try {
 
     const Shot shot = std::get<Picture::Scene>(picture.source)();
     Prepare(shot);
-    const Target smooth(picture.size, SmoothingSamples), plain(picture.size);
-    smooth.Bind();
-    DrawShot(shot);
-    smooth.CopyTo(plain.Framebuffer());
-    return plain.Read();
+    DrawShot(shot, studio, picture.size, /*smooth=*/true);
+    return studio.plain->Read();
 } catch (const BadInput& fault) {
     Log::Error("{}", fault.what());
     return Bitmap({1, 1});
@@ -120,7 +111,17 @@ void Renderer::Prepare(const std::shared_ptr<const Picture>& picture) {
     copy.texture.Upload(Develop(*picture), picture->mipmapped, picture->repeats);
 }
 
-void Renderer::DrawShot(const Shot& shot) {
+void Renderer::DrawShot(const Shot& shot, Easel& easel, glm::ivec2 pixels, bool smooth) {
+    if (!easel.plain || easel.plain->Size() != pixels) easel.plain.emplace(pixels);
+    if (smooth && (!easel.smooth || easel.smooth->Size() != pixels)) easel.smooth.emplace(pixels, SmoothingSamples);
+
+    (smooth ? easel.smooth : easel.plain)->Bind();
+    DrawItems(shot);
+    if (smooth) easel.smooth->CopyTo(easel.plain->Framebuffer());
+    easel.plain->Bind();
+}
+
+void Renderer::DrawItems(const Shot& shot) {
     const Color clear = shot.background;
     glDepthMask(GL_TRUE);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);

@@ -33,12 +33,21 @@ private:
         std::optional<int> revision;
     };
 
+    /// Targets that are kept for as long as their size will do, since making them is slow.
+    struct Easel {
+        std::optional<Target> plain;
+        /// Drawn into first when edges are to be smoothed.
+        std::optional<Target> smooth;
+    };
+
     /// Uploads the pictures that are new, which may take a target of its own.
     void Prepare(const Shot& shot);
     void Prepare(const ShaderValues& values);
     void Prepare(const std::shared_ptr<const Picture>& picture);
 
-    void DrawShot(const Shot& shot);
+    /// Leaves the result in the easel's plain target, and that bound.
+    void DrawShot(const Shot& shot, Easel& easel, glm::ivec2 pixels, bool smooth);
+    void DrawItems(const Shot& shot);
     void DrawUi(const Painter& painter, glm::ivec2 pixels, Vec2 screenSize);
     /// Null if the shader is not usable.
     Program* Use(std::string_view shader);
@@ -48,9 +57,9 @@ private:
     std::map<std::string, Program, std::less<>> programs;
     Copies<Picture, PictureCopy> textures;
     Copies<Mesh, Geometry> geometries;
-    std::optional<Target> frame;
-    /// Where the 3D view is drawn first when its edges are to be smoothed.
-    std::optional<Target> smoothFrame;
+    Easel frame;
+    /// For pictures that are made from shots.
+    Easel studio;
     Texture backdrop;
     bool isSoftware;
 };
