@@ -16,7 +16,7 @@ constexpr int MostSavedKeys = 58;
 /// Written only between a daily puzzle's last word and its payment.
 constexpr const char* DailyPaymentDueKey = "DPDUE";
 
-constexpr std::pair<const char*, CurrencyType> Balances[] = {
+constexpr std::pair<const char*, CurrencyType> SavedBalances[] = {
     {"C", CurrencyType::Coin},
     {"BH", CurrencyType::BasicHint},
     {"RH", CurrencyType::RocketHint},
@@ -111,7 +111,7 @@ void ReadPurchases(UserState& user, const Json& saved) {
 Json UserState::AsJSONObject() {
     Json saved = ObjectWithRoom(MostSavedKeys);
     saved["SaveVersion"] = SaveVersion;
-    for (const auto& [key, kind] : Balances) saved["CC"][key] = GetAllCurrency(kind);
+    for (const auto& [key, kind] : SavedBalances) saved["CC"][key] = GetAllCurrency(kind);
     saved["NST"] = NextStaminaTime;
     saved["BL"] = BrainLevel;
     saved["P"] = currentProgressionLevel->AsJSONObject();
@@ -155,7 +155,7 @@ void UserState::WriteDailyPuzzle(Json& saved) {
 /// Each record is read after those that it looks at: matches need the fish, and quests test all the rest.
 void UserState::LoadSavedState(const Json& saved) {
     SaveVersion = AsInt(Member(saved, "SaveVersion"));
-    for (const auto& [key, kind] : Balances) FindBalance(kind)->currency = AsInt(Member(Member(saved, "CC"), key));
+    for (const auto& [key, kind] : SavedBalances) FindBalance(kind)->currency = AsInt(Member(Member(saved, "CC"), key));
     NextStaminaTime = AsInt(Member(saved, "NST"));
     BrainLevel = AsInt(Member(saved, "BL"));
     LastDailyBoxDate = AsInt(Member(saved, "DB"));
