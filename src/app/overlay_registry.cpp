@@ -2,6 +2,7 @@
 #include "menu/overlays/guides.h"
 #include "progression/daily/daily_box_overlay.h"
 #include "progression/quests/quest_reward_overlay.h"
+#include "puzzle/tutorials/tutorial_overlays.h"
 #include "services/offers/offer_overlays.h"
 #include "services/store/ad_free_info_overlay.h"
 #include "services/videos/incent_ad_overlay.h"
@@ -22,6 +23,19 @@ std::vector<FTUEOverlays::OverlayConfig> OverlayTemplates() {
         {GenericMultiButtonOverlay, BuildGenericMessageOverlay},
 
         // The puzzle screen
+        {Bonus, BuildBonusOverlay},
+        {Challenge, BuildChallengeOverlay},
+        {Shuffle, BuildShuffleOverlay},
+        {BasicHintFTUE, BuildBasicHintOverlay},
+        {RocketUse, BuildRocketOverlay},
+        {BullseyeUse, BuildBullseyeOverlay},
+        {OpponentPuzzleFTUE, BuildOpponentPuzzleOverlay},
+        {AdsFree, BuildAdsFreeOverlay},
+        {Survey, BuildSurveyOverlay},
+        {FTUE_Dictionary, BuildDictionaryOverlay},
+        {FreeCoins, BuildFreeCoinsOverlay},
+        {RateUs, BuildRateUsOverlay},
+        {TransitionToVersion2, BuildSaveGameTransitionOverlay},
 
         // The main menu
         {GameIntroOverlay, BuildGameIntroOverlay},

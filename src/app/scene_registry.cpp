@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "menu/debug/debug_puzzles_list.h"
 #include "menu/main_menu.h"
+#include "puzzle/puzzle_scene.h"
 #include "services/reminders/notifications_manager.h"
 #include "services/service_singletons.h"
 #include "state/game_data.h"
@@ -37,8 +38,7 @@ void AddScenes(World& world, std::shared_ptr<GameData> data, std::shared_ptr<Aqu
     addScreen(WindowType::FishTank, [art](SceneObject& root) { BuildFishTank(root, art); });
     addScreen(WindowType::DebugTank, [art](SceneObject& root) { BuildDebugTank(root, art); });
 
-    addScreen(WindowType::PuzzleScene,
-              [](SceneObject& root) { theme::Window<OrvWindow>(root, WindowType::PuzzleScene); });
+    addScreen(WindowType::PuzzleScene, BuildPuzzleScene);
 
     addScreen(WindowType::MainMenuScene, BuildMainMenu);
     addScreen(WindowType::DebugPuzzlesListScene, BuildDebugPuzzlesList);

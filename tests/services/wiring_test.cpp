@@ -20,6 +20,8 @@ TEST_F(ServicesInGameTest, ScreensAreReportedAndRemindersPlanned) {
 }
 
 TEST_F(ServicesInGameTest, BannerAndPurchaseSheetWorkByTouch) {
+    // The first level's guide keeps the banner away.
+    OrvAdsManager::Instance->SetCurrentUISupportsAds(true);
     OrvAdsManager::Instance->LoadBannerAd();
     game.Step(3);
     EXPECT_TRUE(game.CanTap("AdBanner"));

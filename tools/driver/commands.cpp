@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "driver/driver.h"
+#include "driver/levels.h"
 #include "driver/players.h"
 #include "driver/view.h"
 #include "engine/device/device.h"
@@ -80,6 +81,8 @@ void Look(Call call) {
     call.answer["texts"] = Json::array();
     for (const Text* text : view::Texts()) call.answer["texts"].push_back(text->PlainText());
     call.answer["buttons"] = Listed(view::Buttons(), "name");
+    call.answer["tiles"] = Listed(view::Tiles(), "letter");
+    call.answer["unfound"] = call.driver.Unfound();
     call.answer["errors"] = call.driver.log.errors.size();
     call.answer["save"] = UserState::Instance->AsJSONObject();
 }
@@ -127,6 +130,8 @@ const std::map<std::string_view, void (*)(Call)> Commands = {
     {"look", Look},
     {"tap", Tap},
     {"drag", Drag},
+    {"spell", [](Call call) { call.driver.Spell(call.in.Word()); }},
+    {"solve", [](Call call) { SolveLevel(call.driver); }},
     {"wait", [](Call call) { call.driver.Wait(call.in.Number()); }},
     {"away", [](Call call) { call.driver.Away(call.in.Number()); }},
     {"shot", [](Call call) { call.driver.Shot(call.in.Rest()); }},

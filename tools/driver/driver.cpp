@@ -1,7 +1,9 @@
 #include "driver/driver.h"
 
+#include "base/text.h"
 #include "driver/view.h"
 #include "engine/input/input.h"
+#include "puzzle/puzzle_scene.h"
 #include "state/player/user_state.h"
 #include "ui/root/ui_manager.h"
 
@@ -101,6 +103,38 @@ void Driver::Drag(std::span<const Vec2> points) {
     }
     Input::Get().Release(points.back());
     Step();
+}
+
+void Driver::Spell(std::string_view word) {
+    if (word.empty()) throw DriveError("There is nothing to spell");
+    std::vector<view::Target> tiles;
+    const auto standStill = [&] {
+        const auto before = std::exchange(tiles, view::Tiles());
+        return !tiles.empty() && std::ranges::equal(tiles, before, {}, &view::Target::point, &view::Target::point);
+    };
+    if (!WaitUntil(standStill, ButtonPatience)) throw DriveError("The wheel cannot be reached: {}", Describe());
+
+    std::vector<Vec2> points;
+    for (const char letter : ToUpper(word)) {
+        const auto tile = std::ranges::find(tiles, std::string(1, letter), &view::Target::name);
+        if (tile == tiles.end()) throw DriveError("The wheel cannot spell {}", word);
+        points.push_back(tile->point);
+        tiles.erase(tile);
+    }
+    Drag(points);
+}
+
+std::vector<std::string> Driver::Unfound() const {
+    const PuzzleScene* scene = view::PuzzleScreen();
+    if (!scene || scene->state->IsComplete) return {};
+    const Puzzle& puzzle = *scene->GetPuzzle();
+    std::vector<std::string> words;
+    for (int i = 0; i < Count(puzzle.Targets); ++i) {
+        if (!scene->state->FoundWords[i]) words.push_back(puzzle.Targets[i]);
+    }
+    // The first level takes its second word first.
+    if (puzzle.IsProgressionPuzzle() && puzzle.PuzzleIndex == 0 && words.size() > 1) std::swap(words[0], words[1]);
+    return words;
 }
 
 bool Driver::CanTap(std::string_view button) const {

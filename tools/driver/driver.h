@@ -51,6 +51,10 @@ public:
     /// Taps the topmost button of the name, waiting a few seconds for one if need be.
     void Tap(std::string_view button);
     void Drag(std::span<const Vec2> points);
+    /// Drags through the wheel's tiles, waiting a few seconds for them to be free and still if need be.
+    void Spell(std::string_view word);
+    /// The target words still to be found on the puzzle screen, in an order in which they will be taken.
+    std::vector<std::string> Unfound() const;
     bool CanTap(std::string_view button) const;
     /// Whether some text on screen contains this.
     bool Shows(std::string_view text) const;

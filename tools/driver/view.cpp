@@ -3,6 +3,9 @@
 #include "engine/scene/world.h"
 #include "engine/screen.h"
 #include "engine/ui/hit_test.h"
+#include "puzzle/input/drag_submission_widget.h"
+#include "puzzle/puzzle_scene.h"
+#include "ui/root/ui_manager.h"
 
 namespace quenzel::view {
 namespace {
@@ -51,6 +54,22 @@ std::vector<Target> Buttons() {
         if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
         SceneObject& object = button->Object();
         if (const auto point = ReachablePoint(object)) targets.push_back({object.name, *point, object});
+    }
+    return targets;
+}
+
+PuzzleScene* PuzzleScreen() {
+    return UIManager::Instance ? dynamic_cast<PuzzleScene*>(UIManager::Instance->ActiveScene.Get()) : nullptr;
+}
+
+std::vector<Target> Tiles() {
+    const PuzzleScene* scene = PuzzleScreen();
+    if (!scene) return {};
+    std::vector<Target> targets;
+    for (const auto& tile : scene->Wheel().AllLetters()) {
+        const Vec2 point = tile->Object().WorldPosition();
+        if (PressTargetAt(point) != &scene->Wheel().Object()) return {};
+        targets.push_back({tile->Letter(), point, tile->Object()});
     }
     return targets;
 }
