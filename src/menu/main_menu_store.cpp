@@ -27,7 +27,7 @@ void MainMenu::OnCurrencyButton() {
 
 Routine MainMenu::WaitForIapInit() {
     while (!Platform::Get().store.IsInitialized()) co_await Seconds(1);
-    offers->UpdateOffers();
+    User().LimitedTimeOfferManager->UpdateOffers();
 }
 
 void MainMenu::BindAdFreeButton() {

@@ -5,6 +5,7 @@
 namespace quenzel {
 
 void ExhibitAquarium(Gallery& gallery);
+void ExhibitMenu(Gallery& gallery);
 void ExhibitTheme(Gallery& gallery);
 void ExhibitStore(Gallery& gallery);
 void ExhibitCollecting(Gallery& gallery);

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
 
     Gallery gallery(folder, filter);
     ExhibitAquarium(gallery);
+    ExhibitMenu(gallery);
     ExhibitTheme(gallery);
     ExhibitStore(gallery);
     ExhibitCollecting(gallery);

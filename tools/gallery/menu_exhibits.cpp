@@ -52,7 +52,7 @@ void ShowMenu(Stage& stage) {
 void ShowBusyMenu(Stage& stage, const std::string& name) {
     Arrive(stage, {.level = 60, .shells = 20, .adFree = false}, [] {
         User().HasSeenInterstitialAd = true;
-        User().Stamina.currency = 2;
+        User().AddCurrency(-3, CurrencyType::Stamina);
         User().CollectDailyBox(std::nullopt);
     });
     stage.Wait(2);
@@ -138,8 +138,7 @@ void ShowPrizeBox(Stage& stage) {
 }
 
 void ShowDebugTools(Stage& stage) {
-    Arrive(stage, {.level = 5, .fish = 2});
-    stage.RestartWith([] { User().SetCurrentLevel(6); });
+    Arrive(stage, {.level = 7, .fish = 2});
     stage.Tap("Debug");
     Snap(stage, "menu-debug");
     stage.Tap("Puzzles");

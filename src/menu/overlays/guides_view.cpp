@@ -23,10 +23,11 @@ FTUEOverlay& BuildPointer(SceneObject& parent, std::string text, Place place,
     auto [overlay, body] = theme::Sheet(parent, 0.45f);
     // The copy must not travel while the overlay pops in, so it stands apart from the body.
     SceneObject& spot = Spot(theme::SafeArea(overlay.Object()), place);
-    AddSpeech(body, std::move(text), 900);
+    AddSpeech(body, std::move(text), 960);
     theme::Radiance(spot, 620, White);
     addButton(spot).OnClick(overlay, &FTUEOverlay::Close);
-    theme::PointingHand(spot).At(Anchor::Center, {30, -20});
+    // It comes from above, since the buttons lie along the bottom edge.
+    theme::PointingHand(spot).At(Anchor::Center, {0, 70}).angle = 158;
     return overlay;
 }
 
@@ -40,7 +41,7 @@ FTUEOverlay& BuildShopPointer(SceneObject& parent, std::string text) {
 FTUEOverlay& BuildGameIntroOverlay(SceneObject& parent) {
     auto [overlay, body] = theme::Sheet(parent, 0.15f);
     overlay.HideWhatsBelow = true;
-    theme::Label(body, Tr("GameIntroTitle"), theme::WaterText(120)).Object().At(Anchor::Top, {0, -520});
+    theme::Label(body, Tr("GameIntroTitle"), theme::WaterText(108)).Object().At(Anchor::Top, {0, -520});
     theme::PrimaryButton(AddSpeech(body, Tr("GameIntro"), 760), "Continue", Tr("GameIntroGo"))
         .OnClick(overlay, &FTUEOverlay::PlayCloseAnim);
     return overlay;
