@@ -65,4 +65,15 @@ void Become(Driver& driver, const Veteran& veteran) {
     });
 }
 
+void BecomeRegular(Driver& driver, const Veteran& veteran, const std::function<void()>& edit) {
+    Become(driver, veteran);
+    driver.RestartWith([&edit] {
+        UserState::Instance->TryHintRefresh();
+        ObjectivesProgressManager& quests = *UserState::Instance->objectiveProgressManager;
+        quests.completedObjectivesCount = Count(DesignInformation::Instance->forcedObjectives);
+        quests.progresses.clear();
+        edit();
+    });
+}
+
 }  // namespace quenzel

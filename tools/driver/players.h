@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace quenzel {
 
 class Driver;
@@ -21,5 +23,8 @@ struct Veteran {
 
 /// Replaces the player, and restarts the game on the main menu.
 void Become(Driver& driver, const Veteran& veteran);
+/// The same for one who is past the guided quests and has had today's free hints, so that the menu opens with no prompt
+/// of its own. `edit` changes the player further.
+void BecomeRegular(Driver& driver, const Veteran& veteran, const std::function<void()>& edit = [] {});
 
 }  // namespace quenzel

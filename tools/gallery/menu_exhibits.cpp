@@ -19,19 +19,8 @@ void Snap(Stage& stage, const std::string& name, double settleSeconds = 1) {
     stage.Picture(name);
 }
 
-/// A veteran whose gifts of the day have been announced, after `edit`.
-void Arrive(Stage& stage, const Veteran& veteran, const std::function<void()>& edit = [] {}) {
-    Become(stage, veteran);
-    stage.RestartWith([&edit] {
-        User().TryHintRefresh();
-        User().objectiveProgressManager->completedObjectivesCount = 3;
-        User().objectiveProgressManager->progresses.clear();
-        edit();
-    });
-}
-
 void ShowMenu(Stage& stage) {
-    Arrive(stage, {.fish = 12, .decorations = 3});
+    BecomeRegular(stage, {.fish = 12, .decorations = 3});
     Snap(stage, "menu-intro", 0.1);
     Snap(stage, "menu");
     stage.Tap("Quest0");
@@ -50,7 +39,7 @@ void ShowMenu(Stage& stage) {
 }
 
 void ShowBusyMenu(Stage& stage, const std::string& name) {
-    Arrive(stage, {.level = 60, .shells = 20, .adFree = false}, [] {
+    BecomeRegular(stage, {.level = 60, .shells = 20, .adFree = false}, [] {
         User().HasSeenInterstitialAd = true;
         User().AddCurrency(-3, CurrencyType::Stamina);
         User().CollectDailyBox(std::nullopt);
@@ -104,12 +93,12 @@ void ShowDailyPuzzle(Stage& stage) {
     Become(stage, {});
     stage.Await(OverlayType::DailyCatchRewardOverlay);
     Snap(stage, "menu-daily-gifts");
-    Arrive(stage, {}, [] { User().HasSeenDailyPuzzleFTUE = false; });
+    BecomeRegular(stage, {}, [] { User().HasSeenDailyPuzzleFTUE = false; });
     Snap(stage, "menu-daily-intro", 1.5);
     stage.Tap("Continue");
     Snap(stage, "menu-guide-FTUE_PlayDailyPuzzle");
 
-    Arrive(stage, {}, [] {
+    BecomeRegular(stage, {}, [] {
         User().DailyPuzzleStreaksComplete = 1;
         User().DailyPuzzlesComplete.currency = 2;
     });
@@ -125,7 +114,7 @@ void ShowDailyPuzzle(Stage& stage) {
 }
 
 void ShowPrizeBox(Stage& stage) {
-    Arrive(stage, {});
+    BecomeRegular(stage, {});
     stage.Tap("Extras");
     stage.Wait(0.5);
     stage.Tap("PrizeBox");
@@ -138,7 +127,7 @@ void ShowPrizeBox(Stage& stage) {
 }
 
 void ShowDebugTools(Stage& stage) {
-    Arrive(stage, {.level = 7, .fish = 2});
+    BecomeRegular(stage, {.level = 7, .fish = 2});
     stage.Tap("Debug");
     Snap(stage, "menu-debug");
     stage.Tap("Puzzles");

@@ -1,0 +1,160 @@
+#include "engine/resources/settings.h"
+#include "progression/daily/daily_reward_gems.h"
+#include "progression/daily/daily_widgets.h"
+#include "progression/quests/quest_button.h"
+#include "state/design/design_information.h"
+#include "support/menu_test.h"
+
+namespace quenzel {
+namespace {
+
+using enum OverlayType;
+using namespace std::chrono_literals;
+
+struct QuestCardTest : test::MenuTest {
+    static void Advance(int slot, int progress) {
+        Quests().progresses.at(slot).progress = progress;
+        Quests().progresses.at(slot).EvaluateIfComplete();
+    }
+
+    /// Fills the two slots with quests that count words.
+    void ArriveWithQuests(const Veteran& veteran = {}) {
+        Arrive(veteran, [] {
+            Quests().TryStartObjectives(ZotTime::CurrentClientTime(), false);
+            Assign(0, *DesignInformation::Instance->ObjectiveForId("Words20"));
+            Assign(1, *DesignInformation::Instance->ObjectiveForId("Words45"));
+        });
+    }
+
+    static void Assign(int slot, const Objective& quest) {
+        Quests().progresses.at(slot).StartObjective(ZotTime::CurrentClientTime(), quest, User().GetPredicateData());
+    }
+};
+
+TEST_F(QuestCardTest, EveryCardCountsUpFromWhatWasLastSeen) {
+    ArriveWithQuests();
+    Advance(0, 7);
+    Advance(1, 9);
+    Return();
+    game.Wait(0.4);
+    EXPECT_TRUE(game.Shows("0/20") && game.Shows("0/45"));
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows("7/20") && game.Shows("9/45"));
+}
+
+TEST_F(QuestCardTest, ATapDescribesTheQuestUntilTheNextTouch) {
+    ArriveWithQuests();
+    game.Tap("Quest1");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Find 45 words"));
+    game.Tap(Vec2(900, 1200));
+    EXPECT_FALSE(game.Shows("Find 45 words"));
+    game.Restart();
+    EXPECT_FALSE(Quests().progresses[0].HasSeenTooltip);
+    EXPECT_TRUE(Quests().progresses[1].HasSeenTooltip);
+}
+
+TEST_F(QuestCardTest, AQuestForFishHasARowForEachKind) {
+    Objective quest{.Title = "Shoal", .FishRequirements = {{"Clownfish", 3}, {"YellowTang", 4}, {"BlueTang", 5}}};
+    ArriveWithQuests();
+    Assign(0, quest);
+    Menu().UpdateButtons();
+    game.Step();
+    EXPECT_EQ(Menu().QuestButtons[0]->Object().Size().y, 810);
+    EXPECT_TRUE(game.Shows("1/3") && game.Shows("1/4") && game.Shows("1/5"));
+}
+
+TEST_F(QuestCardTest, FinishedQuestsAreCollectedInTurnAndReplacedAfterTheirCooldown) {
+    ArriveWithQuests();
+    Advance(0, 20);
+    Advance(1, 45);
+    const int happiness = User().EarnedHappiness.Currency();
+    Return();
+    for (const char* count : {"45/45", "20/20"}) {
+        game.Wait(1);
+        ASSERT_EQ(game.Overlay(), QuestRewardOverlay);
+        EXPECT_TRUE(game.Shows(count));
+        EXPECT_EQ(User().EarnedHappiness.hiddenCurrency, 10);
+        game.Tap("Collect");
+    }
+    game.Wait(1);
+    EXPECT_EQ(User().EarnedHappiness.Currency(), happiness + 20);
+    EXPECT_THAT(Quests().CurrentObjectives(), testing::IsEmpty());
+    game.Wait(DesignInformation::Instance->objectiveCooldown);
+    EXPECT_EQ(Quests().CurrentObjectives().size(), 2u);
+}
+
+TEST_F(QuestCardTest, ARewardThatFollowsThePlayerIntoALevelIsStillPaid) {
+    ArriveWithQuests({.shells = 0});
+    Advance(0, 20);
+    PuzzleAutoStart::SetAutoStart(true);
+    Return();
+    game.Await(WindowType::PuzzleScene);
+    game.Tap("Collect");
+    game.Await(Unconfigured);
+    EXPECT_EQ(User().EarnedHappiness.hiddenCurrency, 0);
+}
+
+using GiftTest = test::MenuTest;
+
+TEST_F(GiftTest, ThePrizeBoxPaysOnceAndTakesThePlaceOfTheCatch) {
+    Arrive();
+    TapExtra("PrizeBox");
+    game.Await(DailyBoxOverlay);
+    const Reward prize = *UXState::Instance->LastBoughtItemInfo->Reward;
+    const int before = User().GetCurrency(prize.CurrencyType());
+    game.Wait(0.5);
+    for (int tap = 0; tap < 3; ++tap) game.Tap(Vec2(720, 1140));
+    game.Tap("Collect");
+    EXPECT_EQ(User().GetCurrency(prize.CurrencyType()), before + prize.amount);
+    EXPECT_EQ(User().UserStats.NumberOfDailyBoxesOpened, 1);
+    game.Tap("DailyCatch");
+    game.Await(GernericSingleButtonOverlay);
+}
+
+TEST_F(GiftTest, TheFreeBucksAreSavedAndComeBackAfterTwelveHours) {
+    Arrive({.bucks = 0});
+    TapExtra("FreeGems");
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows("11:59"));
+    EXPECT_FALSE(game.CanTap("FreeGems"));
+
+    game.Restart();
+    EXPECT_EQ(User().Bucks.Currency(), 100);
+    Clock::Get().Skip(8 * 3600 + 52 * 60);
+    EXPECT_EQ(DailyRewardGems::Get().GetCooldownShort(), "3:7");
+    EXPECT_EQ(DailyTimer::ToReadableString(3h + 7min), "03:07");
+    EXPECT_FALSE(DailyRewardGems::Get().RewardAviable());
+    Clock::Get().Skip(3 * 3600 + 8 * 60);
+    EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
+}
+
+TEST_F(GiftTest, AStoredTimeThatCannotBeReadCountsAsAbsent) {
+    for (const char* stored : {"", "soon", "03.03.2099 12:00:00", "2099-02-30 12:00:00", "2099-03-03 25:00:00"}) {
+        Settings::Get().SetText(DailyRewardGems::PrefsKey, stored);
+        DailyRewardGems::Get().LoadPrefs();
+        EXPECT_TRUE(DailyRewardGems::Get().RewardAviable()) << stored;
+    }
+}
+
+TEST_F(GiftTest, TheBrainPanelCountsUpAndHasNoLevelBeforeTheFirst) {
+    Arrive({}, [] {
+        User().UserStats.SeenWordsSubmitted = 40;
+        User().UserStats.TargetWordsSubmitted = 50;
+        User().UserStats.BonusWordsSubmitted = 2;
+    });
+    TapExtra("Brain");
+    game.Wait(0.35);
+    EXPECT_TRUE(game.Shows("46 WORDS FOUND"));
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("52 WORDS FOUND") && game.Shows("Paddler"));
+
+    game.Tap("Close");
+    User().BrainLevel = 2;
+    TapExtra("Brain");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Snorkeler") && game.Shows("Diver"));
+}
+
+}  // namespace
+}  // namespace quenzel
