@@ -5,6 +5,7 @@
 #include "state/design/design_information.h"
 #include "state/quests/objective_events.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
+#include "tanks/overlays/cutscene_overlay.h"
 #include "tanks/tooltips/tooltip_layer.h"
 
 namespace quenzel {
@@ -167,7 +168,7 @@ Routine MainMenu::CheckForIncomeTicker(bool tryShowOverlayAfter) {
         UX().CutsceneTrigger = "AnimateIncome";
         UI().ShowOverlay(OverlayType::CutsceneOverlay);
         const Ref<FTUEOverlay> cutscene = incomeCutscene = UI().OverlayManager->ActiveOverlay;
-        co_await Seconds(3.5f + LingerSeconds);
+        co_await Seconds(CutsceneOverlay::AnimateIncomeDuration + LingerSeconds);
         // If it was cut short, the trigger would close some later cutscene instead.
         if (cutscene) {
             NoteHappiness();

@@ -24,7 +24,7 @@ TEST_F(MenuTest, TheGuideThatIsDueFollowsFromThePlayersState) {
         OverlayType guide;
     } cases[] = {
         {2, 0, 0, GameIntroOverlay},     {3, 0, 50, BuyFirstFishOverlay}, {3, 0, 49, Unconfigured},
-        {3, 1, 0, FTUE_PlayNextLevel},   {4, 1, 0, FTUE_PlayNextLevel},   {5, 3, 0, FTUE_PlayNextLevel},
+        {3, 1, 0, FTUE_PlayNextLevel},   {4, 1, 0, FTUE_PlayNextLevel},   {5, 1, 0, FTUE_PlayNextLevel},
         {6, 1, 90, BuySecondFishOverlay}, {6, 1, 0, Unconfigured},         {6, 2, 900, Unconfigured},
     };
     for (const auto& [level, fish, shells, guide] : cases) {
@@ -52,10 +52,9 @@ TEST_F(MenuTest, AnAffordableFishHoldsBackTheAutomaticStartButNotATap) {
     game.Await(WindowType::PuzzleScene);
 
     User().Shells.currency = 0;
-    UXState::Instance->CurrentPuzzle = nullptr;
     Return();
     game.Await(WindowType::PuzzleScene, 1);
-    EXPECT_EQ(UXState::Instance->CurrentPuzzle, PuzzleManager::GetPuzzleWithIndex(23));
+    EXPECT_EQ(UI().PuzzleOnScreen(), PuzzleManager::GetPuzzleWithIndex(23));
 }
 
 TEST_F(MenuTest, StaysUsableWhenPlayCannotLeaveIt) {
@@ -236,7 +235,7 @@ TEST_F(DebugMenuTest, ThePuzzleListOpensAnyLevelAndDeletesTheSave) {
     OpenPuzzleList();
     game.Tap("Puzzle9");
     game.Await(WindowType::PuzzleScene);
-    EXPECT_EQ(UXState::Instance->CurrentPuzzle, PuzzleManager::GetPuzzleWithIndex(8));
+    EXPECT_EQ(UI().PuzzleOnScreen(), PuzzleManager::GetPuzzleWithIndex(8));
 
     Arrive();
     OpenPuzzleList();

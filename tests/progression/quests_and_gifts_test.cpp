@@ -55,8 +55,9 @@ TEST_F(QuestCardTest, ATapDescribesTheQuestUntilTheNextTouch) {
 }
 
 TEST_F(QuestCardTest, AQuestForFishHasARowForEachKind) {
-    Objective quest{.Title = "Shoal", .FishRequirements = {{"Clownfish", 3}, {"YellowTang", 4}, {"BlueTang", 5}}};
     ArriveWithQuests();
+    Objective& quest = *DesignInformation::Instance->ObjectiveForId("Words20");
+    quest.FishRequirements = {{"Clownfish", 3}, {"YellowTang", 4}, {"BlueTang", 5}};
     Assign(0, quest);
     Menu().UpdateButtons();
     game.Step();

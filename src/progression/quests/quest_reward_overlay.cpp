@@ -11,14 +11,6 @@
 #include "ui/cells/loot_cell.h"
 
 namespace quenzel {
-namespace {
-
-std::string HexDigits(Color color) {
-    const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
-    return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
-}
-
-}  // namespace
 
 void QuestRewardOverlay::Show(FTUEOverlays& overlayManager, Action cb, const FTUEOverlays::OverlayConfig& cfg) {
     FTUEOverlay::Show(overlayManager, std::move(cb), cfg);

@@ -1,5 +1,6 @@
 #include "tanks/shop/shop_cells.h"
 
+#include "base/color_text.h"
 #include "engine/resources/localisation.h"
 #include "state/design/design_information.h"
 #include "state/player/user_state.h"
@@ -19,11 +20,6 @@ std::string TraitOf(const FishConfig& config) {
 FishPrice::FishPrice(const FishConfig& config)
     : currency(config.CostInBucks > 0 ? CurrencyType::Buck : CurrencyType::Shell),
       amount(config.CostInBucks > 0 ? config.CostInBucks : config.CostInShells()) {}
-
-std::string HexDigits(Color color) {
-    const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
-    return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
-}
 
 void SpeciesCell::ShowSpecies(const quenzel::FishConfig& config) {
     FishConfig = &config;

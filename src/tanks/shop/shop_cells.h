@@ -61,9 +61,6 @@ struct FishPrice {
     int amount;
 };
 
-/// "rrggbb"
-std::string HexDigits(Color color);
-
 FishShopCell& BuildFishShopCell(SceneObject& parent);
 OwnedFishCell& BuildOwnedFishCell(SceneObject& parent);
 

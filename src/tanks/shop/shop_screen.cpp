@@ -1,5 +1,6 @@
 #include "tanks/shop/shop_screen.h"
 
+#include "base/color_text.h"
 #include "engine/audio/audio.h"
 #include "engine/resources/localisation.h"
 #include "engine/ui/layout.h"

@@ -1,0 +1,137 @@
+#include "driver/levels.h"
+#include "driver/view.h"
+#include "state/design/design_information.h"
+#include "state/helpers/lists.h"
+#include "state/helpers/zot_time.h"
+#include "support/menu_test.h"
+#include "tanks/aquarium/fish_tank_play_area.h"
+
+namespace quenzel {
+namespace {
+
+using enum OverlayType;
+
+/// A player who does whatever the game suggests.
+class JourneyTest : public test::MenuTest {
+protected:
+    /// Plays levels and answers prompts until the condition holds.
+    void FollowUntil(const std::function<bool()>& arrived) {
+        for (int looks = 0; !arrived(); ++looks) {
+            if (looks > 3000) throw DriveError("The player is stuck: {}", game.Describe());
+            if (game.Overlay() != Unconfigured && (seen.empty() || seen.back() != game.Overlay())) {
+                seen.push_back(game.Overlay());
+            }
+            Act();
+            game.Wait(0.25);
+        }
+    }
+
+    bool IsAtRest() const { return game.Overlay() == Unconfigured && game.CanTap("Play"); }
+
+    /// Waits out the pause between two prompts too.
+    void FollowToTheMenu() {
+        do {
+            FollowUntil([this] { return IsAtRest(); });
+            game.Wait(1.5);
+        } while (!IsAtRest());
+    }
+
+    /// The first appearances of these overlays, in the order in which they came.
+    std::vector<OverlayType> SeenOf(const std::vector<OverlayType>& overlays) const {
+        std::vector<OverlayType> firsts;
+        for (const OverlayType overlay : seen) {
+            if (std::ranges::count(overlays, overlay) && !std::ranges::count(firsts, overlay)) firsts.push_back(overlay);
+        }
+        return firsts;
+    }
+
+    std::vector<OverlayType> seen;
+
+private:
+    static std::vector<const FishConfig*> Affordable() { return Tanks().GetPurchasableFish(User().Shells.Currency()); }
+
+    void Act() {
+        if (game.Overlay() == ShopScreen) {
+            game.Wait(0.5);
+            game.Tap("Pick" + Affordable().at(0)->Id);
+            return game.Tap("Buy");
+        }
+        const auto buttons = view::Buttons();
+        for (const std::string_view name : {"Collect", "Continue", "Okay", "Buy"}) {
+            if (const view::Target* button = FindBy(buttons, &view::Target::name, name)) return game.Tap(button->point);
+        }
+        if (!game.Unfound().empty()) return SolveLevel(game);
+        if (IsAtRest()) game.Tap(Affordable().empty() ? "Play" : "FishShop");
+    }
+};
+
+TEST_F(JourneyTest, ANewPlayerIsGuidedToLevelTwelveAndAGrowingReef) {
+    FollowUntil([] { return User().CurrentLevelNumber() == 12; });
+    const std::vector guides = {GameIntroOverlay, BuyFirstFishOverlay, FTUE_PlayNextLevel, QuestFTUE, BuySecondFishOverlay, BuyDecoOverlay};
+    EXPECT_EQ(SeenOf(guides), guides);
+    EXPECT_THAT(seen, testing::Contains(QuestRewardOverlay));
+    EXPECT_EQ(Count(FishTankPlayArea::Kept()->FishMap), Tanks().NumberOfFish());
+
+    game.Restart();
+    EXPECT_EQ(User().CurrentLevelNumber(), 12);
+    EXPECT_GE(Tanks().NumberOfFish(), 2);
+    EXPECT_GE(Tanks().TotalDecos(), 1);
+}
+
+TEST_F(JourneyTest, QuestsLeadFromTheLastDecorationToTheSecondTank) {
+    const auto& tanks = DesignInformation::Instance->FishTankConfig;
+    const std::string secondTank = tanks[1].Name;
+    const int needed = tanks[1].RequiredHappiness;
+    Arrive({.level = 60, .decorations = Count(tanks[0].Decorations)}, [needed] { User().EarnedHappiness.currency = needed - 1; });
+    ASSERT_EQ(game.Overlay(), Unconfigured);
+
+    // The player keeps enough for a fish, so that the menu waits between levels.
+    while (Tanks().NumberOfTanks() == 1 && User().CurrentLevelNumber() < 80) {
+        game.Tap("Play");
+        SolveLevel(game);
+        FollowToTheMenu();
+    }
+    EXPECT_TRUE(game.Shows(secondTank));
+    EXPECT_EQ(SeenOf({QuestRewardOverlay, BuyTankOverlay}), (std::vector{QuestRewardOverlay, BuyTankOverlay}));
+    game.Restart();
+    EXPECT_EQ(Tanks().SelectedTank, 1);
+}
+
+TEST_F(JourneyTest, ThreeDaysBringThreePuzzlesThreeCatchesAndAStreakReward) {
+    Arrive({}, [] { User().HasSeenDailyPuzzleFTUE = false; });
+    for (int day = 1; day <= 3; ++day) {
+        SCOPED_TRACE(day);
+        // On the first day it is the introduction that leads to the puzzle.
+        if (day > 1) {
+            game.Away(ZotTime::SecondsPerDay);
+            game.Restart();
+            game.Await(DailyCatchRewardOverlay);
+            FollowToTheMenu();
+            game.Tap("DailyPuzzle");
+        }
+        FollowUntil([day] { return User().UserStats.DailyPuzzlesCompleted == day; });
+        FollowToTheMenu();
+        EXPECT_FALSE(game.CanTap("DailyPuzzle"));
+
+        ASSERT_EQ(game.CanTap("StreakReward"), day == 2);
+        if (day == 2) {
+            const int bucks = User().Bucks.Currency();
+            game.Tap("StreakReward");
+            game.Tap("Collect");
+            EXPECT_EQ(User().Bucks.Currency(), bucks + 40);
+        }
+        EXPECT_TRUE(game.Shows(day == 1 ? "1/2" : day == 2 ? "Done!" : "1/3"));
+
+        const int fish = Tanks().NumberOfFish(), bucks = User().Bucks.Currency();
+        game.Tap("DailyCatch");
+        FollowUntil([fish] { return Tanks().NumberOfFish() > fish; });
+        EXPECT_EQ(User().Bucks.Currency(), bucks);
+        FollowToTheMenu();
+        EXPECT_EQ(User().GetDailyBoxState(), DailyBoxState::Collected);
+    }
+    EXPECT_THAT(seen, testing::Contains(FTUE_PlayDailyPuzzle));
+    EXPECT_EQ(User().CurrentLevelNumber(), 24);
+}
+
+}  // namespace
+}  // namespace quenzel
