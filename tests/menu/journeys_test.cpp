@@ -40,7 +40,8 @@ protected:
     std::vector<OverlayType> SeenOf(const std::vector<OverlayType>& overlays) const {
         std::vector<OverlayType> firsts;
         for (const OverlayType overlay : seen) {
-            if (std::ranges::count(overlays, overlay) && !std::ranges::count(firsts, overlay)) firsts.push_back(overlay);
+            if (std::ranges::count(overlays, overlay) && !std::ranges::count(firsts, overlay))
+                firsts.push_back(overlay);
         }
         return firsts;
     }
@@ -67,7 +68,8 @@ private:
 
 TEST_F(JourneyTest, ANewPlayerIsGuidedToLevelTwelveAndAGrowingReef) {
     FollowUntil([] { return User().CurrentLevelNumber() == 12; });
-    const std::vector guides = {GameIntroOverlay, BuyFirstFishOverlay, FTUE_PlayNextLevel, QuestFTUE, BuySecondFishOverlay, BuyDecoOverlay};
+    const std::vector guides = {GameIntroOverlay, BuyFirstFishOverlay,  FTUE_PlayNextLevel,
+                                QuestFTUE,        BuySecondFishOverlay, BuyDecoOverlay};
     EXPECT_EQ(SeenOf(guides), guides);
     EXPECT_THAT(seen, testing::Contains(QuestRewardOverlay));
     EXPECT_EQ(Count(FishTankPlayArea::Kept()->FishMap), Tanks().NumberOfFish());
@@ -82,7 +84,8 @@ TEST_F(JourneyTest, QuestsLeadFromTheLastDecorationToTheSecondTank) {
     const auto& tanks = DesignInformation::Instance->FishTankConfig;
     const std::string secondTank = tanks[1].Name;
     const int needed = tanks[1].RequiredHappiness;
-    Arrive({.level = 60, .decorations = Count(tanks[0].Decorations)}, [needed] { User().EarnedHappiness.currency = needed - 1; });
+    Arrive({.level = 60, .decorations = Count(tanks[0].Decorations)},
+           [needed] { User().EarnedHappiness.currency = needed - 1; });
     ASSERT_EQ(game.Overlay(), Unconfigured);
 
     // The player keeps enough for a fish, so that the menu waits between levels.

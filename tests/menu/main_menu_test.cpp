@@ -23,8 +23,8 @@ TEST_F(MenuTest, TheGuideThatIsDueFollowsFromThePlayersState) {
         int level, fish, shells;
         OverlayType guide;
     } cases[] = {
-        {2, 0, 0, GameIntroOverlay},     {3, 0, 50, BuyFirstFishOverlay}, {3, 0, 49, Unconfigured},
-        {3, 1, 0, FTUE_PlayNextLevel},   {4, 1, 0, FTUE_PlayNextLevel},   {5, 1, 0, FTUE_PlayNextLevel},
+        {2, 0, 0, GameIntroOverlay},      {3, 0, 50, BuyFirstFishOverlay}, {3, 0, 49, Unconfigured},
+        {3, 1, 0, FTUE_PlayNextLevel},    {4, 1, 0, FTUE_PlayNextLevel},   {5, 1, 0, FTUE_PlayNextLevel},
         {6, 1, 90, BuySecondFishOverlay}, {6, 1, 0, Unconfigured},         {6, 2, 900, Unconfigured},
     };
     for (const auto& [level, fish, shells, guide] : cases) {

@@ -17,7 +17,8 @@ protected:
     static ObjectivesProgressManager& Quests() { return *User().objectiveProgressManager; }
 
     /// Starts the game on the menu, and lets its intro end.
-    void Arrive(const Veteran& veteran = {}, const std::function<void()>& edit = [] {}) {
+    void Arrive(
+        const Veteran& veteran = {}, const std::function<void()>& edit = [] {}) {
         BecomeRegular(game, veteran, edit);
         game.Wait(1);
     }

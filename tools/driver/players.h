@@ -25,6 +25,7 @@ struct Veteran {
 void Become(Driver& driver, const Veteran& veteran);
 /// The same for one who is past the guided quests and has had today's free hints, so that the menu opens with no prompt
 /// of its own. `edit` changes the player further.
-void BecomeRegular(Driver& driver, const Veteran& veteran, const std::function<void()>& edit = [] {});
+void BecomeRegular(
+    Driver& driver, const Veteran& veteran, const std::function<void()>& edit = [] {});
 
 }  // namespace quenzel
