@@ -1,6 +1,8 @@
 #include "app/registries.h"
 #include "menu/overlays/guides.h"
 #include "progression/daily/daily_box_overlay.h"
+#include "progression/events/event_overlays.h"
+#include "puzzle/match/match_overlays.h"
 #include "progression/quests/quest_reward_overlay.h"
 #include "puzzle/tutorials/tutorial_overlays.h"
 #include "services/offers/offer_overlays.h"
@@ -84,6 +86,14 @@ std::vector<FTUEOverlays::OverlayConfig> OverlayTemplates() {
         OfferTemplate(DailyOfferInterstitialCoins),
 
         // Matches and timed events
+        {OverlayType::PregameOverlay, BuildPregameOverlay},
+        {OverlayType::PostgameOverlay, BuildPostgameOverlay},
+        {EventSlide::Welcome, BuildEventWelcomeOverlay},
+        {EventSlide::Rules, BuildEventRulesOverlay},
+        {EventSlide::Complete, BuildEventCompleteOverlay},
+        {EventChestOpen, BuildEventChestOverlay},
+        {EventCampaignDialogReturn, BuildCampaignReturnOverlay},
+        {VadavududoEventTimerOverrideOverlay, BuildEventTimerOverrideOverlay},
     };
 }
 

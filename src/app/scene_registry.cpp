@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "menu/debug/debug_puzzles_list.h"
 #include "menu/main_menu.h"
+#include "progression/campaign/campaign_screen.h"
 #include "puzzle/puzzle_scene.h"
 #include "services/reminders/notifications_manager.h"
 #include "services/service_singletons.h"
@@ -39,6 +40,7 @@ void AddScenes(World& world, std::shared_ptr<GameData> data, std::shared_ptr<Aqu
     addScreen(WindowType::DebugTank, [art](SceneObject& root) { BuildDebugTank(root, art); });
 
     addScreen(WindowType::PuzzleScene, BuildPuzzleScene);
+    addScreen(WindowType::CampaignMap, BuildCampaignScreen);
 
     addScreen(WindowType::MainMenuScene, BuildMainMenu);
     addScreen(WindowType::DebugPuzzlesListScene, BuildDebugPuzzlesList);

@@ -16,6 +16,7 @@ class HappinessWidget;
 class IAPScreen;
 class IdleAnimator;
 class LimitedTimeFormatter;
+class MainMenuEventButton;
 class OfferButtons;
 class QuestButton;
 class SettingsPanel;
@@ -140,6 +141,7 @@ public:
     Ref<SceneObject> FirstPlayTooltip, PlayTooltip, BuyTooltip, RematchTooltip, DailyEventTooltip;
     Ref<SceneObject> QuestContainer;
     std::vector<Ref<QuestButton>> QuestButtons;
+    std::vector<Ref<MainMenuEventButton>> eventButtons;
 
 private:
     using Animators = std::vector<Ref<quenzel::Animator>>;

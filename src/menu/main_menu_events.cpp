@@ -1,58 +1,49 @@
 #include "engine/audio/audio.h"
 #include "menu/main_menu.h"
 #include "menu/shorthands.h"
-#include "state/design/event_config.h"
-#include "state/events/user_event_state.h"
+#include "progression/events/main_menu_event_button.h"
+#include "progression/events/running_event.h"
 
 namespace quenzel {
-namespace {
-
-UserEventState& Event() {
-    return *User().UserEventState;
-}
-
-int TotalValue(const std::vector<BoardFish>& team) {
-    int total = 0;
-    for (const BoardFish& fish : team) total += fish.Value;
-    return total;
-}
-
-}  // namespace
 
 void MainMenu::UpdateEventUI() {
     if (User().CheckEventCompletion()) User().SaveState();
     if (User().TryStartEvent()) User().SaveState();
-    if (!Event().Config || Event().IsEventIntroViewed) return;
+    for (const auto& button : eventButtons) {
+        button->Init(PlayerEvent(), *this);
+        button->UpdateUIElements();
+    }
+    if (!PlayerEvent().Config || PlayerEvent().IsEventIntroViewed) return;
 
-    const OverlayType slide = Event().Config->introSlide1;
+    const OverlayType slide = PlayerEvent().Config->introSlide1;
     if (slide == OverlayType::Unconfigured) {
-        Event().IsEventIntroViewed = true;
+        PlayerEvent().IsEventIntroViewed = true;
         User().SaveState();
         return GoToEvent();
     }
     PlaySound("EventPrompt");
     UI().ShowOverlay(slide, {*this, [this] {
-                                 Analytics().TrackEventIntroSlideTap(1, Event());
+                                 Analytics().TrackEventIntroSlideTap(1, PlayerEvent());
                                  GoToEvent();
                              }});
 }
 
 void MainMenu::GoToEvent() {
-    if (Event().Config && Event().Config->type == EventStyle::Map) UI().ShowScreen(WindowType::CampaignMap);
+    if (PlayerEvent().Config && PlayerEvent().Config->type == EventStyle::Map) UI().ShowScreen(WindowType::CampaignMap);
 }
 
 void MainMenu::OnPlayCampaign() {
     PlaySound("Click");
     TrackMenuTap(OrvButtonId::MenuEventButton);
-    if (!Event().Config) return;
-    Analytics().TrackEventStartTapped(Event());
-    if (Event().RematchState == RematchState::SeenTooltip) Event().RematchState = RematchState::AcknowledgedRematch;
+    if (!PlayerEvent().Config) return;
+    Analytics().TrackEventStartTapped(PlayerEvent());
+    if (PlayerEvent().RematchState == RematchState::SeenTooltip) PlayerEvent().RematchState = RematchState::AcknowledgedRematch;
     GoToEvent();
 }
 
 void MainMenu::ResumeEventLevel() {
-    const auto& level = Event().CurrentEventLevel;
-    if (!level || !Event().NodeHasBeenStarted) return;
+    const auto& level = PlayerEvent().CurrentEventLevel;
+    if (!level || !PlayerEvent().NodeHasBeenStarted) return;
     UX().CurrentPuzzle = level->Puzzle;
     level->UpdateBoardFishCoordinates();
     UI().ShowScreen(WindowType::PuzzleScene);
@@ -60,8 +51,8 @@ void MainMenu::ResumeEventLevel() {
 
 // A player who was warned off an opponent is called back once their fish are a match for it.
 void MainMenu::UpdateRematchTooltip() {
-    const auto& level = Event().CurrentEventLevel;
-    RematchState& state = Event().RematchState;
+    const auto& level = PlayerEvent().CurrentEventLevel;
+    RematchState& state = PlayerEvent().RematchState;
     const bool wasWarned = state == RematchState::SeenTooPowerful || state == RematchState::SeenTooltip;
     if (!level || !wasWarned || TotalValue(User().ActiveBoardFish) < TotalValue(level->OpponentFish)) {
         RematchTooltip->SetActive(false);
@@ -72,7 +63,7 @@ void MainMenu::UpdateRematchTooltip() {
 }
 
 void MainMenu::DailyEventTooltipGotIt() {
-    Event().MarkEventReminded();
+    PlayerEvent().MarkEventReminded();
     UpdateButtons();
 }
 

@@ -8,6 +8,7 @@
 #include "menu/panels/settings_panel.h"
 #include "menu/panels/stamina_widget.h"
 #include "progression/daily/daily_reward_gems.h"
+#include "progression/events/main_menu_event_button.h"
 #include "progression/quests/quest_button.h"
 #include "state/design/design_information.h"
 #include "ui/root/ui_manager.h"
@@ -113,6 +114,9 @@ void BuildQuests(MainMenu& menu, SceneObject& left) {
 
 void BuildOffers(MainMenu& menu, SceneObject& right) {
     SceneObject& column = AddSideColumn(right, OffersPlace, 84);
+    for (const EventConfig& event : DesignInformation::Instance->EventConfigs) {
+        menu.eventButtons.emplace_back(BuildMainMenuEventButton(column, event.EventId()));
+    }
     auto& offers = column.Add<OfferButtons>();
     offers.menu = menu;
     menu.offers = offers;

@@ -43,6 +43,9 @@ struct OverlaysTest : test::GameTest {
             ++loads;
         });
         auto& registry = UI().OverlayManager->OverlaysConfig;
+        std::erase_if(registry, [](const auto& config) {
+            return config.overlayType == A || config.overlayType == B || config.overlayType == Question;
+        });
         for (const auto& [type, name] : {std::pair(A, "A"), {B, "B"}, {C, "C"}}) {
             registry.push_back({type, [name = name](SceneObject& parent) -> FTUEOverlay& {
                                     FTUEOverlay& overlay = theme::Dialog(parent, name).overlay;

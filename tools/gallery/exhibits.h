@@ -8,6 +8,7 @@ void ExhibitAquarium(Gallery& gallery);
 void ExhibitMenu(Gallery& gallery);
 void ExhibitTheme(Gallery& gallery);
 void ExhibitStore(Gallery& gallery);
+void ExhibitEvents(Gallery& gallery);
 void ExhibitCollecting(Gallery& gallery);
 
 }  // namespace quenzel

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     ExhibitMenu(gallery);
     ExhibitTheme(gallery);
     ExhibitStore(gallery);
+    ExhibitEvents(gallery);
     ExhibitCollecting(gallery);
     gallery.CheckCoverage();
 

@@ -64,7 +64,7 @@ EventStartOverlay& BuildEventWelcomeOverlay(SceneObject& parent) {
             .Object()
             .At(Anchor::BottomRight, {-100, 104});
     }
-    theme::Paragraph(body, fish ? Tr("EventPitchFish", Tr(fish->Name)) : Tr("EventPitch"));
+    theme::Paragraph(body, fish ? Tr("EventPitchFish", fish->Name) : Tr("EventPitch"));
     overlay.timeLeft = theme::Countdown(theme::Heading(body, "", theme::SoftText(60)), Tr("EventEndsIn"));
     theme::PrimaryButton(body, "Play", Tr("EventGo")).OnClick(overlay, &FTUEOverlay::PlayCloseAnim);
     return overlay;

@@ -169,6 +169,8 @@ void UserEventState::ClearActiveEvent() {
     IsEventActive = false;
     ActiveEvent = EventId::NoEvent;
     Config = nullptr;
+    // Otherwise the main menu would go on resuming a match that can no longer count.
+    NodeHasBeenStarted = IsNodeTimerLocked = false;
 }
 
 bool UserEventState::IsStyle(EventStyle style) const {

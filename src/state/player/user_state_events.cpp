@@ -30,6 +30,10 @@ void WinNode(UserState& user, UserEventState& event, const MapNode& node) {
     user.UserStats.UpdateMixpanelPerson(true);
 }
 
+bool IsMapFinished(const UserEventState& event) {
+    return !event.Config->MapNodes.empty() && !event.CurrentNode();
+}
+
 bool HasSeenWholeLadder(const UserEventState& event) {
     const std::vector<TieredReward>& ladder = event.Config->PrizeLadder;
     return !ladder.empty() && event.EventPrizeProgress >= ladder.back().ProgressNeeded &&
@@ -85,7 +89,7 @@ bool UserState::TryStartEvent() {
 
 bool UserState::CheckEventExpiration() {
     if (!MayEnd(*UserEventState) || ZotTime::CurrentClientTime() < UserEventState->EventEndTime) return false;
-    UserEventState->EndEvent(false);
+    UserEventState->EndEvent(IsMapFinished(*UserEventState));
     return true;
 }
 
@@ -94,9 +98,7 @@ bool UserState::CheckEventCompletion() {
     if (!MayEnd(event)) return false;
     if (CheckEventExpiration()) return true;
 
-    const std::vector<MapNode>& nodes = event.Config->MapNodes;
-    const bool isMapFinished = !nodes.empty() && event.CurrentCampaignProgress >= Count(nodes);
-    if (!isMapFinished && !HasSeenWholeLadder(event)) return false;
+    if (!IsMapFinished(event) && !HasSeenWholeLadder(event)) return false;
     event.EndEvent(true);
     return true;
 }
