@@ -37,7 +37,8 @@ void MainMenu::OnPlayCampaign() {
     TrackMenuTap(OrvButtonId::MenuEventButton);
     if (!PlayerEvent().Config) return;
     Analytics().TrackEventStartTapped(PlayerEvent());
-    if (PlayerEvent().RematchState == RematchState::SeenTooltip) PlayerEvent().RematchState = RematchState::AcknowledgedRematch;
+    if (PlayerEvent().RematchState == RematchState::SeenTooltip)
+        PlayerEvent().RematchState = RematchState::AcknowledgedRematch;
     GoToEvent();
 }
 

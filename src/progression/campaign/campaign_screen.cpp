@@ -123,7 +123,8 @@ void UICampaignScreen::RefreshTreasure(int index) {
     const int treasure = mapConfig->EventConfig->TreasureIndexForNodeIndex(index);
     const bool isOpen = status == UICampaignTreasure::Status::Opened;
     treasureNodes[index]->RefreshStatus(status);
-    ProgressBarTreasures[treasure]->picture = (isOpen ? ProgressBarTreasuresOpen : ProgressBarTreasuresClosed)[treasure];
+    ProgressBarTreasures[treasure]->picture =
+        (isOpen ? ProgressBarTreasuresOpen : ProgressBarTreasuresClosed)[treasure];
 }
 
 bool UICampaignScreen::IsCurrentNode(int index) const {

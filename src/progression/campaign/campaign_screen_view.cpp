@@ -20,7 +20,8 @@ constexpr Vec2 CliffTile{300, 1200};
 constexpr Vec2 LedgeSize{600, 400};
 constexpr Color Shallows = Color::Hex(0x4fd0ee), Depths = Color::Hex(0x0a4a8f);
 
-/// A point of the trail, from the middle of the map's bottom edge. Nodes stand at whole numbers, the last in the middle.
+/// A point of the trail, from the middle of the map's bottom edge. Nodes stand at whole numbers, the last in the
+/// middle.
 Vec2 TrailPoint(float along, int nodeCount) {
     const float toGo = static_cast<float>(nodeCount - 1) - along;
     const float swing = std::cos(along * Pi) * Eased(Ease::InOut, Clamp01(toGo));
@@ -49,8 +50,10 @@ void AddScenery(SceneObject& map) {
 void AddTrail(UICampaignScreen& screen, SceneObject& map, int nodeCount) {
     for (int dot = 0; dot < (nodeCount - 1) * DotsPerStretch; ++dot) {
         const Vec2 place = TrailPoint(static_cast<float>(dot) / DotsPerStretch, nodeCount);
-        map.AddChild("Dot").SetSize(Vec2(34)).At(Anchor::Bottom, place).Add<Box>(
-            BoxStyle{White, theme::Sand, BoxStyle::Round});
+        map.AddChild("Dot")
+            .SetSize(Vec2(34))
+            .At(Anchor::Bottom, place)
+            .Add<Box>(BoxStyle{White, theme::Sand, BoxStyle::Round});
     }
     screen.nodeLocations.resize(nodeCount);
     // From the top down, so that what stands on a ledge is in front of the ledge above.
@@ -99,13 +102,15 @@ void AddProgress(UICampaignScreen& screen, SceneObject& header, const EventConfi
 
 SceneObject& AddHeader(UICampaignScreen& screen, SceneObject& controls, const EventConfig& config) {
     SceneObject& header = controls.AddChild("Header").AlongTop(470);
-    header.Add<Box>(BoxStyle{.top = theme::Deep.WithAlpha(0.8f),
-                             .bottom = theme::Deep.WithAlpha(0.55f),
-                             .radius = 70,
-                             .insets = {0, -300, 0, 0}});
+    // It reaches above the screen, and over a notch there.
+    const theme::FaceColors colors = theme::ColorsOf(Role::Navigate);
+    header.Add<Box>(BoxStyle{.top = theme::Ink, .radius = 70, .insets = {0, -300, 0, -14}});
+    header.Add<Box>(BoxStyle{.top = colors.bottom, .bottom = colors.lip, .radius = 70, .insets = {0, -300, 0, 0}});
     header.Add<TouchBlocker>();
     screen.CloseButton = theme::BackButton(header).OnClick(screen, &UICampaignScreen::OnBack).Object();
-    theme::Label(header, Tr("EventTitle"), theme::WaterText(88, theme::Gold), 680).Object().At(Anchor::Top, {-110, -112});
+    theme::Label(header, Tr("EventTitle"), theme::WaterText(88, theme::Gold), 680)
+        .Object()
+        .At(Anchor::Top, {-110, -112});
     SceneObject& gems = theme::CurrencyCounter(header, "Store", CurrencyType::Buck, 370, true).object;
     theme::Tappable(gems.At(Anchor::TopRight, {-235, -112}))
         .OnClick(screen, &UICampaignScreen::OnCurrencyButton)
@@ -123,7 +128,8 @@ SceneObject& AddFooter(UICampaignScreen& screen, SceneObject& controls, const Ev
     }
     if (const FishConfig* fish = PlayerEvent().GetActiveEventFishGrandPrize()) {
         theme::FaceButton& prize = theme::RoundButton(footer, "Prize", fish->Image, Role::Reward, 200);
-        prize.OnClick(screen, &UICampaignScreen::OnFishRewardTapped).glyph->Object().SetScale(1.4f);
+        prize.OnClick(screen, &UICampaignScreen::OnFishRewardTapped);
+        prize.glyph->Object().SetScale(1.4f);
         theme::CaptionBelow(prize.Object().At(Anchor::Right, {-180, 30}), Tr("GrandPrize"));
     }
     return footer;

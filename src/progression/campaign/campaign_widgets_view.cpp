@@ -69,10 +69,12 @@ UICampaignTreasure& BuildCampaignTreasure(SceneObject& location, std::string nam
     // The chest sinks onto its ledge.
     constexpr float Fall = 0.4f, Settle = 0.3f;
     chest.introRoot = object.AddChild("Intro").Fill();
-    SceneObject& falling = chest.closedImages.emplace_back(theme::Icon(*chest.introRoot, "icons/chest", size))->Object();
+    SceneObject& falling =
+        chest.closedImages.emplace_back(theme::Icon(*chest.introRoot, "icons/chest", size))->Object();
     Clip reveal(Fall + Settle);
     reveal.Opacity(falling, {{0, 0}, {0.15f, 1}})
-        .ShiftY(falling, {{0, 380}, {Fall, 0, Ease::In}, {Fall + Settle / 2, 36, Ease::Out}, {Fall + Settle, 0, Ease::In}})
+        .ShiftY(falling,
+                {{0, 380}, {Fall, 0, Ease::In}, {Fall + Settle / 2, 36, Ease::Out}, {Fall + Settle, 0, Ease::In}})
         .Sound(Fall, "NodeAnimate")
         .Event(Fall, {theme::SparkleBurst(object, size), &ParticleSystem::Play});
     chest.introIdleName = "Revealed";

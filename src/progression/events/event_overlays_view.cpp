@@ -58,7 +58,8 @@ EventStartOverlay& BuildEventWelcomeOverlay(SceneObject& parent) {
     SceneObject& showcase = theme::Showcase(body, 640, PrizePicture()).backdrop.Object();
     const FishConfig* fish = PlayerEvent().GetActiveEventFishGrandPrize();
     if (fish) {
-        theme::Tag(showcase, Tr("GrandPrize"), theme::ColorsOf(Role::Reward).lip, 92).object.At(Anchor::Top, {0, -76});
+        theme::Tag(showcase, Tr("GrandPrize"), theme::ColorsOf(Role::Reward).lip, 92)
+            .object.Pin(Anchor::TopLeft, {28, -28});
         theme::RoundButton(showcase, "Prize", "glyphs/info", Role::Navigate, theme::TouchSize)
             .OnClick(overlay, &EventStartOverlay::OnFishRewardTapped)
             .Object()
@@ -122,8 +123,10 @@ EventChestOverlay& BuildEventChestOverlay(SceneObject& parent) {
     overlay.rewardBoxSprite->Object().At(Anchor::Center, ChestPlace);
     SceneObject& prizes = AddColumn(rewardState, "Prizes", {.spacing = 10}).SetSize({1360, 760});
     prizes.At(Anchor::Center, {0, 480});
-    overlay.fishReward = theme::Picture(prizes, "", {720, 470});
-    theme::Bob(overlay.fishReward->Object()).SetActive(false);
+    SceneObject& fish = theme::Bob(prizes.AddChild("Fish").SetSize({720, 470})).SetActive(false);
+    const Color glow = theme::ColorsOf(Role::Navigate).top;
+    fish.Add<Box>(BoxStyle{.top = glow, .radius = BoxStyle::Round, .blur = 220, .insets = Insets::Sides(100, 10)});
+    overlay.fishReward = fish.Add<Image>();
     overlay.rewardContainer = theme::Row(prizes, 280, 50);
     SceneObject& collect = theme::PrimaryButton(rewardState, "Collect", Tr("Collect"))
                                .OnClick(overlay, &FTUEOverlay::PlayCloseAnim)

@@ -28,7 +28,8 @@ SceneObject& AddOwnMedallion(SceneObject& parent, float size, bool smiling, Acti
 /// A hidden dialog over the overlay's own.
 theme::DialogFrame AddInnerDialog(SceneObject& overlay, Ref<SceneObject>& popup, std::string title, Role role) {
     popup = overlay.AddChild("Popup").Fill().SetActive(false);
-    const theme::DialogFrame frame = theme::BuildDialogFrame(*popup, std::move(title), {.titleRole = role, .width = 1120});
+    const theme::DialogFrame frame =
+        theme::BuildDialogFrame(*popup, std::move(title), {.titleRole = role, .width = 1120});
     theme::PopsIn(frame.body);
     return frame;
 }
