@@ -6,6 +6,7 @@
 #include "puzzle/panels/dictionary_panel.h"
 #include "puzzle/panels/word_lists.h"
 #include "puzzle/puzzle_scene.h"
+#include "puzzle/screen_sounds.h"
 #include "puzzle/turns/match_header.h"
 #include "puzzle/turns/match_turns.h"
 #include "puzzle/tutorials/first_level_guide.h"
@@ -163,8 +164,7 @@ void AddTargeting(PuzzleScene& scene, SceneObject& parent) {
     SceneObject& sheet = targeting.AddChild("Sheet").AlongBottom(930, Insets::All(20));
     sheet.Add<TouchBlocker>();
     SceneObject& card = theme::PopsIn(AddColumn(sheet, "Card", {.spacing = 36, .padding = Insets::Sides(120)}).Fill());
-    card.Add<Box>(
-        BoxStyle{.top = theme::Deep.WithAlpha(0.92f), .radius = 84, .borderWidth = 6, .border = White.WithAlpha(0.4f)});
+    card.Add<Box>(BoxStyle{.top = theme::Ink, .radius = 84, .borderWidth = 6, .border = White.WithAlpha(0.4f)});
     theme::Icon(card, "icons/bullseye", 280);
     theme::TextBox(card, Tr("PickASquare"), theme::Wrapped(theme::WaterText(72)), {1100, 210});
     auto& cancel = theme::SecondaryButton(card, "Cancel", Tr("CancelAim"));
@@ -181,7 +181,7 @@ void AnimateScreen(PuzzleScene& scene, const Parts& parts) {
     theme::SlideIn(intro, parts.header, {0, 200});
     theme::SlideIn(intro, parts.controls, {0, -420}, 0.05f)
         .Opacity(scene.matchHeader->Object(), {{0, 0}, {0.3f, 1}})
-        .Sound(0.05f, "ScreenSwipe")
+        .Event(0.05f, PlaySoundElementsPopIn)
         .Event(0.15f, {board, &PuzzleBoard::AnimateShowWords});
     animator.AddState("Intro", intro).Then("Idle");
     animator.AddState("Idle", Clip().Hide(0, *parts.dupeWord).Hide(0, *parts.invalidWord))

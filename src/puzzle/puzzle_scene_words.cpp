@@ -20,12 +20,21 @@ constexpr float GlowFlightSeconds = 0.5f;
 constexpr float FewLongWords = 0.251f;
 constexpr int HighestNote = 10;
 
+/// The notes rise with each letter, and a finished word has one of its own.
+int GetSoundNum(int wordLength, bool isWordComplete) {
+    return isWordComplete ? -1 : std::min(wordLength, HighestNote);
+}
+
+void PlayNote(std::string_view word, bool isWordComplete) {
+    PlaySound(fmt::format("LetterSelect{}", GetSoundNum(Count(word), isWordComplete)));
+}
+
 }  // namespace
 
 void PuzzleScene::SelectionChanged(const std::string& newSelection) {
     DelayPulses();
     if (newSelection != SelectedWordText->text && !newSelection.empty()) {
-        PlaySound(fmt::format("LetterSelect{}", std::min(Count(newSelection), HighestNote)));
+        PlayNote(newSelection, false);
         if (!state->IsComplete) animator->SetTrigger("InterruptAnimation");
     }
     SelectedWordText->text = newSelection;
@@ -76,7 +85,7 @@ void PuzzleScene::SubmitWord(std::string word) {
 
 void PuzzleScene::PlayNewTargetWord(const std::string& word, std::optional<LetterIndex> hint, bool wasPlayersTurn) {
     if (guide->FtueRoot->IsActive()) guide->HideL1Ftue(false);
-    PlaySound("LetterSelect-1");
+    PlayNote(word, true);
     PlaySound("FormWord");
     RequestFrameRate("WordAnimate");
 
@@ -122,7 +131,7 @@ void PuzzleScene::OnWordRevealed(int wordIndex, std::optional<LetterIndex> hint)
 }
 
 void PuzzleScene::PlayNewBonusWord(const std::string& word) {
-    PlaySound("LetterSelect-1");
+    PlayNote(word, true);
     PlaySound("RainbowBoxPulse");
     RequestFrameRate("WordAnimate");
 

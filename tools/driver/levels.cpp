@@ -4,7 +4,10 @@
 #include "driver/view.h"
 #include "engine/ui/button.h"
 #include "puzzle/puzzle_scene.h"
+#include "state/design/design_information.h"
+#include "state/events/user_event_state.h"
 #include "state/helpers/lists.h"
+#include "state/player/user_state.h"
 #include "state/ux_state.h"
 #include "ui/root/ui_manager.h"
 
@@ -33,9 +36,23 @@ void OpenPuzzle(Driver& driver, const Puzzle* puzzle) {
     driver.Wait(2);
 }
 
+void StartMatch(Driver& driver, int node) {
+    UserState& user = *UserState::Instance;
+    UserEventState& event = *user.UserEventState;
+    user.UpdateBoardFish();
+    event.StartEvent(DesignInformation::Instance->EventConfigs.at(0).EventId());
+    event.CurrentCampaignProgress = node;
+    const Puzzle* puzzle = event.CurrentNodePuzzle();
+    if (!puzzle) throw DriveError("The event has no match at node {}", node);
+    event.CurrentEventLevel = std::make_shared<UserPuzzleState>(*puzzle);
+    event.NodeHasBeenStarted = event.IsEventIntroViewed = true;
+    event.NeedsEventScreenFTUE = false;
+    OpenPuzzle(driver, puzzle);
+}
+
 bool ClearTheWayToWheel(Driver& driver) {
     const auto buttons = view::Buttons();
-    for (const std::string_view name : {"NotNow", "Close", "NoThanks", "Okay", "Pick"}) {
+    for (const std::string_view name : {"AdClose", "NotNow", "Close", "NoThanks", "Okay", "Pick"}) {
         if (const view::Target* button = FindBy(buttons, &view::Target::name, name)) {
             driver.Tap(button->point);
             return true;

@@ -9,6 +9,10 @@ struct Puzzle;
 /// has this short cut.
 void OpenPuzzle(Driver& driver, const Puzzle* puzzle = nullptr);
 
+/// Starts the design's first event afresh and opens the match at a node of its map. tests/data/match/ has such a
+/// design.
+void StartMatch(Driver& driver, int node = 0);
+
 /// Takes one step past whatever keeps the player from the wheel: a prompt, a panel, an advert, the bullseye's aim.
 /// Prompts are accepted if that is all they allow, and put off otherwise. False if there is nothing to tap just now.
 bool ClearTheWayToWheel(Driver& driver);

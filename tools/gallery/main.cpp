@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     ExhibitAquarium(gallery);
     ExhibitMenu(gallery);
     ExhibitTheme(gallery);
+    ExhibitPuzzle(gallery);
     ExhibitStore(gallery);
     ExhibitEvents(gallery);
     ExhibitCollecting(gallery);

@@ -18,13 +18,13 @@ SceneObject& AddPane(SceneObject& parent, std::string name, Color top, Color bot
 }
 
 SceneObject& AddPlainPane(SceneObject& parent, std::string name) {
-    return AddPane(parent, std::move(name), Color::Hex(0x0b3f70, 0.66f), Color::Hex(0x145d98, 0.6f),
+    return AddPane(parent, std::move(name), Color::Hex(0x0b3f70, 0.84f), Color::Hex(0x145d98, 0.8f),
                    Color::Hex(0xcdeeff, 0.75f));
 }
 
 /// It carries a star, so that the colour is not all that tells it from the others.
 SceneObject& AddChallengePane(SceneObject& parent, std::string name) {
-    SceneObject& pane = AddPane(parent, std::move(name), Color::Hex(0x45237f, 0.72f), Color::Hex(0x7440c0, 0.68f),
+    SceneObject& pane = AddPane(parent, std::move(name), Color::Hex(0x45237f, 0.86f), Color::Hex(0x7440c0, 0.82f),
                                 theme::Gold.WithAlpha(0.95f), 7);
     theme::Icon(pane, "icons/star", 56).Object().At(Anchor::TopRight, {-40, -40});
     return pane;
@@ -89,8 +89,7 @@ void AddStates(TargetLetter& cell, SceneObject& face) {
 
 void AddTarget(TargetLetter& cell) {
     const theme::FaceColors colors = theme::ColorsOf(Role::Select);
-    SceneObject& target =
-        AddPane(cell.Object(), "Pick", colors.top.WithAlpha(0.75f), colors.bottom.WithAlpha(0.75f), White, 8);
+    SceneObject& target = AddPane(cell.Object(), "Pick", colors.top, colors.bottom, White, 8);
     theme::Pulse(theme::Icon(target, "glyphs/bullseye", Size * 0.55f).Object(), 1.18f);
     target.Add<Button>().OnClick(cell, &TargetLetter::SelectLetter);
     cell.SelectLetterState = target;

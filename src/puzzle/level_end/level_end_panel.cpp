@@ -86,10 +86,14 @@ void LevelEndPanel::ShowTokenCount() {
     TokenProgressBar->Init(count, count, static_cast<float>(TokenProgressDenominator));
 }
 
-// A layout places the cell, so it is moved by its shift.
 Routine LevelEndPanel::AnimateMove(Ref<SceneObject> go, Vec2 startPosition, float delay, float duration) {
     if (delay > 0) co_await Seconds(delay);
     PlaySound("ItemEarned");
+    co_await AnimateCircleMove(go, startPosition, duration);
+}
+
+// A layout places the cell, so it is moved by its shift.
+Routine LevelEndPanel::AnimateCircleMove(Ref<SceneObject> go, Vec2 startPosition, float duration) {
     const Vec2 away = startPosition - PlaceOf(*go);
     go->opacity = 1;
     for (float t = 0; t < duration; t += FrameTime()) {

@@ -32,6 +32,8 @@ private:
     void ShowTokenCount();
     /// Grows a cell from nothing on its way from a point of the screen to its place.
     static Routine AnimateMove(Ref<SceneObject> go, Vec2 startPosition, float delay, float duration);
+    /// The same at once, and in silence.
+    static Routine AnimateCircleMove(Ref<SceneObject> go, Vec2 startPosition, float duration);
 
     std::vector<Ref<LootCell>> LevelCompleteRewardCells;
     int TokenProgressNumerator = 0;

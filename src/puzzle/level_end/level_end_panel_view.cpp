@@ -1,6 +1,8 @@
+#include "progression/daily/brain_level_up_overlay.h"
 #include "puzzle/flights.h"
 #include "puzzle/level_end/level_end_panel.h"
 #include "puzzle/puzzle_scene.h"
+#include "puzzle/screen_sounds.h"
 #include "ui/theme/theme.h"
 
 namespace quenzel {
@@ -36,7 +38,7 @@ void AddFoodBar(Animator& animator, SceneObject& parent) {
     Clip fill(1.5f);
     theme::PopIn(fill, meter.object)
         .Show(0, meter.object)
-        .Sound(0, "IAPOpen")
+        .Event(0, PlaySoundProgressBar)
         .Field(progress, progress.AnimationProgress, {{0.2f, 0}, {0.9f, 1}});
     animator.NewLayer().AddState("NoFoodBar");
     animator.AddState("FoodBar", theme::Wiggle(fill, meter.icon.Object(), 0.9f)).On("ShowFoodBar");
@@ -51,7 +53,7 @@ void AddTokenBar(LevelEndPanel& panel, Animator& animator) {
     panel.TokenProgressBar->PBController = meter.bar.controller;
 
     Clip appear(theme::PopSeconds);
-    theme::PopIn(appear, meter.object).Show(0, meter.object).Sound(0, "IAPOpen");
+    theme::PopIn(appear, meter.object).Show(0, meter.object).Event(0, PlaySoundProgressBar);
     animator.NewLayer().AddState("NoTokenBar");
     animator.AddState("TokenBar", appear).On("ShowFishTokenBar");
 }
@@ -66,15 +68,30 @@ void AddChest(SceneObject& parent, Clip& entrance, SceneObject& lootButton) {
     ParticleSystem& sparkles = theme::SparkleBurst(spot, 460, 22);
 
     theme::PopIn(entrance, closed, 0.1f, 0.2f)
-        .Sound(0.1f, "NodeAnimate")
+        .Event(0.1f, PlaySoundBookElementsAnimate)
         .Angle(closed, {{0.4f, 0}, {0.5f, -8}, {0.6f, 8}, {0.7f, -8}, {ChestOpensAt, 0}})
         .Hide(ChestOpensAt, closed)
         .Show(ChestOpensAt, open)
-        .Sound(ChestOpensAt, "ToggleSwitch")
+        .Event(ChestOpensAt, PlaySoundBookAnimate)
         .Scale(open, {{ChestOpensAt, 1.22f}, {EntranceSeconds, 1}})
         .Scale(light, {{0.1f, 0}, {0.4f, 0.6f}, {ChestOpensAt, 0.6f}, {EntranceSeconds, 1, Ease::Out}})
         .Event(ChestOpensAt, {sparkles, &ParticleSystem::Play})
         .Event(0, {spot, [&spot, &lootButton] { lootButton.SetWorldPosition(PlaceOf(spot)); }});
+}
+
+/// The state for a new brain level, whose card covers the rewards.
+void AddBrainLevelUp(Animator& animator, SceneObject& parent) {
+    const StackStyle column{.padding = Insets::All(70), .stretches = true, .fitsLength = true};
+    SceneObject& card = theme::Panel(AddColumn(parent, "BrainLevel", column).SetWidth(1240)).SetActive(false);
+    BrainLevelUpOverlay& brain = BuildBrainLevelUpOverlay(card);
+
+    Clip clip(2.4f);
+    theme::PopIn(clip, card).Show(0, card).Event(0.4f, {brain, &BrainLevelUpOverlay::StartTickUp});
+    theme::Bump(clip, brain.NewLevelNumber->Object(), 1.2f, 1.5f).Event(1.2f, BrainLevelNumberChanged);
+    theme::Bump(clip, brain.NewLevelName->Object(), 1.6f).Event(1.6f, BrainTitleChanged);
+    theme::PopIn(clip, *brain.RewardRow, 2).Event(2, BrainRewardShown);
+    animator.NewLayer().AddState("SameBrainLevel");
+    animator.AddState("BrainLevelUp", clip).On("BrainLevelUp");
 }
 
 }  // namespace
@@ -102,7 +119,7 @@ LevelEndPanel& BuildLevelEndPanel(SceneObject& parent, PuzzleScene& scene, Scene
     theme::SlideIn(entrance, caption, {0, -80}, 0.15f);
     theme::PopIn(entrance, go.Object(), 0.3f)
         .Show(0, root)
-        .Sound(0, "DailyRewardPopup")
+        .Event(0, PlaySoundSuperlative)
         .Event(0, {theme::Confetti(root), &ParticleSystem::Play});
 
     // A match ends in an overlay of its own, and a replay has nothing to reveal.
@@ -115,6 +132,7 @@ LevelEndPanel& BuildLevelEndPanel(SceneObject& parent, PuzzleScene& scene, Scene
 
     AddFoodBar(animator, root);
     AddTokenBar(panel, animator);
+    AddBrainLevelUp(animator, root);
 
     Clip leave(theme::LeaveSeconds);
     animator.NewLayer().AddState("InFront");

@@ -1,0 +1,111 @@
+#include "engine/device/device.h"
+#include "support/puzzle_test.h"
+
+namespace quenzel::test {
+namespace {
+
+using enum CurrencyType;
+using Tutorials = PuzzleTest;
+
+TEST_F(Tutorials, TheFirstLevelLeadsThroughItsTwoWords) {
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("spell CAT"));
+    Play("ACT");
+    EXPECT_EQ(OnBoard("ACT"), "...");
+    EXPECT_TRUE(game.Shows("spell CAT"));
+    Play("CAT");
+    EXPECT_TRUE(game.Shows("spell ACT"));
+    for (const char* button : {"Hint", "Rocket", "Bullseye", "Bonus"}) EXPECT_FALSE(game.CanTap(button)) << button;
+
+    game.Spell("ACT");
+    EXPECT_FALSE(game.Shows("spell"));
+    game.Tap("Continue");
+    game.Await(OverlayType::FeedFishOverlay, 0);
+    EXPECT_EQ(User().CurrentLevelNumber(), 2);
+}
+
+TEST_F(Tutorials, PromptsComeOneWithEachWordAndHintsAreTriedForFree) {
+    using enum OverlayType;
+    Become(game, {.level = 900});
+    UserState& user = User();
+    user.HasSeenBonusFTUE = user.HasRatedUs = user.HasSeenChallengeFTUE = user.HasFreeCoins = false;
+    user.HasSeenBasicHintFTUE = user.HasSeenRocketFTUE = user.HasSeenBullseyeFTUE = user.HasSeenSurveyPopup = false;
+    DesignInformation& design = *DesignInformation::Instance;
+    design.FreeCoinsLevelNumber = design.SurveyLevel = 900;
+    design.NumberOfFreeCoins = 25;
+    design.SurveyUrl = "https://example.org/survey";
+    OpenPuzzle(game);
+
+    for (const OverlayType due : {RateUs, Challenge, BasicHintFTUE, RocketUse, BullseyeUse, FreeCoins, Survey}) {
+        game.Await(due, 0);
+        game.Tap(due == RateUs || due == Survey ? "NotNow" : "Okay");
+        game.Wait(3.5);
+        if (due == BullseyeUse) {
+            EXPECT_FALSE(game.CanTap("Cancel"));
+            game.Tap("Pick");
+            game.Wait(1);
+        } else if (due != RocketUse) {  // The last rocket brings up the next prompt, as the bullseye does.
+            game.Spell(game.Unfound().front());
+        }
+    }
+    game.Await(Unconfigured, 0);
+    EXPECT_EQ(user.RateUsReaskLevel, 1000);
+    EXPECT_EQ(Balance(Coin), 25);
+    EXPECT_EQ(Balance(Buck), 85);
+    EXPECT_TRUE(user.HasDailyBasicHint && user.HasDailyRocketHint && user.HasDailyBullseyeHint);
+
+    game.Tap("Bullseye");
+    game.Tap("Cancel");
+    game.Spell("EEL");
+    game.Await(Bonus, 0);
+}
+
+TEST_F(Tutorials, TheDictionaryIsShownOnItsWord) {
+    Open({.level = 5});
+    User().HasSeenDictionaryFTUE = false;
+    Play("REEF");
+    game.Await(OverlayType::FTUE_Dictionary, 0);
+    game.Tap("Okay");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("coral"));
+    game.Restart();
+    EXPECT_TRUE(User().HasSeenDictionaryFTUE);
+}
+
+TEST_F(Tutorials, AnyRatingEndsTheAskingAndOnlyTheBestOpensTheStorePage) {
+    for (const int stars : {3, 5}) {
+        Become(game, {.level = 45});
+        User().HasRatedUs = false;
+        OpenPuzzle(game);
+        game.Tap(fmt::format("Star{}", stars));
+        EXPECT_EQ(Device::Get().OpenedAddresses().size(), stars == 5 ? 1u : 0u);
+        game.Restart();
+        EXPECT_TRUE(User().HasRatedUs);
+    }
+}
+
+TEST_F(Tutorials, AnOldSavesCoinsAndGemsAreConverted) {
+    UserState& user = User();
+    for (const auto& [coins, hints, rockets] : {std::tuple(0, 0, 0), {1, 1, 1}, {80, 1, 1}, {81, 2, 1}, {151, 2, 2}}) {
+        for (const CurrencyType kind : {Shell, Buck, BasicHint, RocketHint, BullseyeHint}) {
+            user.GetUserCurrency(kind)->currency = 0;
+        }
+        user.Coins.currency = coins;
+        user.Gems.currency = 5;
+        user.SaveVersion = 1;
+        UI().ShowOverlay(OverlayType::TransitionToVersion2);
+        game.Wait(0.5);
+        EXPECT_EQ(game.Shows("some hints"), coins > 0);
+        game.Tap("Okay");
+
+        std::vector<int> balances;
+        for (const CurrencyType kind : {Coin, Gem, Shell, Buck, BasicHint, RocketHint, BullseyeHint}) {
+            balances.push_back(Balance(kind));
+        }
+        EXPECT_THAT(balances, testing::ElementsAre(0, 0, coins, 5, hints, rockets, rockets));
+        EXPECT_EQ(user.SaveVersion, 2);
+    }
+}
+
+}  // namespace
+}  // namespace quenzel::test
