@@ -64,6 +64,11 @@ TEST_F(OffersTest, APurchaseUsesUpOnlyARunningOffer) {
     EXPECT_EQ(Offers().GetAdvertisableOffers({}).at(0).first, 4);
     EXPECT_THAT(Offers().GetAdvertisableOffers({"StarterBundle"}), IsEmpty());
 
+    // A purchase that grants nothing has failed, and leaves the offer running.
+    User().OnIapSuccess({.id = "720Gems", .payouts = {{PayoutType::Currency, "Pearls", 5}}});
+    EXPECT_EQ(Offers().StatusForOffer(Offer::StarterBundle), Active);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Unable to add payout: Currency Pearls 5"));
+
     for (const char* product : {"240Gems", "720Gems"}) {
         Script(StandInRequest::Purchase, StandInAnswer::Succeed);
         platform->store.InitiatePurchase(product);

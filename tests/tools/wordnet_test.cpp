@@ -19,6 +19,8 @@ TEST(WordNet, FindsBaseWordsPutsCommonSensesFirstAndDropsOffensiveOnes) {
     EXPECT_THAT(wordNet.Senses("WHO"), testing::IsEmpty()) << "an abbreviation is not the word";
     EXPECT_THAT(wordNet.Senses("FAIRY"), testing::SizeIs(1));
     for (const Sense& sense : wordNet.Senses("CAT")) EXPECT_THAT(sense.gloss, testing::Not(HasSubstr("feline")));
+    EXPECT_THAT(wordNet.Senses("YEAST"), testing::Contains(testing::Field(&Sense::gloss, HasSubstr("asexually"))))
+        << "a word is not what it contains";
 
     const std::vector<Sense> shown = ChooseSenses(wordNet.Senses("SAW"), "SAW");
     EXPECT_EQ(shown.at(0).lemma, "see");

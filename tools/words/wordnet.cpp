@@ -146,8 +146,17 @@ bool WordNet::IsOffensive(std::string_view pointers, std::string_view gloss) con
     const auto within = [](std::string_view text) {
         return [text](std::string_view mark) { return text.find(mark) != std::string_view::npos; };
     };
+    // A wording must begin a word, so that "asexual" and "congenital" are not taken for what they contain.
+    const auto beginsAWordOf = [](std::string_view text) {
+        return [text](std::string_view mark) {
+            for (auto at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
+                if (at == 0 || std::isalpha(static_cast<unsigned char>(text[at - 1])) == 0) return true;
+            }
+            return false;
+        };
+    };
     if (std::ranges::any_of(OffensiveDomains, within(pointers))) return true;
-    if (std::ranges::any_of(OffensiveWordings, within(gloss))) return true;
+    if (std::ranges::any_of(OffensiveWordings, beginsAWordOf(gloss))) return true;
 
     std::string words = ToUpper(gloss);
     std::ranges::replace_if(

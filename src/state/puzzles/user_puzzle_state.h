@@ -54,6 +54,7 @@ public:
     /// Judges and records a word. One that is not `tracked` is neither reported nor catches fish.
     SubmitWordResultType RegisterWord(const std::string& word, bool tracked);
     void MarkPuzzleComplete();
+    void AddRewards() { IsRewarded = true; }
 
     int FoundWordsCount() const;
     int OtherFoundWordsCount() const;
