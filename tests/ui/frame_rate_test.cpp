@@ -23,8 +23,8 @@ TEST_F(FrameRateTest, TheTargetIsTheHighestOpenRequest) {
         const char* id;
         int rate, expected;
     } steps[] = {
-        {true, "Overlay", 60, 60},  {true, "Shop", 60, 60},  {false, "Overlay", 0, 60}, {true, "Shop", 30, 30},
-        {true, "Low", -5, 30},      {false, "Shop", 0, -1},  {false, "Low", 0, -1},
+        {true, "Overlay", 60, 60}, {true, "Shop", 60, 60}, {false, "Overlay", 0, 60}, {true, "Shop", 30, 30},
+        {true, "Low", -5, 30},     {false, "Shop", 0, -1}, {false, "Low", 0, -1},
     };
     for (const auto& [open, id, rate, expected] : steps) {
         open ? manager.RequestFrameRate(id, rate) : manager.RemoveFrameRateRequest(id);
@@ -74,8 +74,9 @@ TEST_F(MenuTest, AClipRaisesTheFrameRateOnlyOverTheMenusShownUI) {
 
     Menu().OpenPuzzle(*PuzzleManager::GetPuzzleWithIndex(23));
     game.Await(WindowType::PuzzleScene);
-    auto& elsewhere = UI().Object().AddChild("Elsewhere").Add<FramerateAnimatorSource>(
-        FramerateAnimatorSource::RequestName::TooltipShow);
+    auto& elsewhere = UI().Object()
+                          .AddChild("Elsewhere")
+                          .Add<FramerateAnimatorSource>(FramerateAnimatorSource::RequestName::TooltipShow);
     elsewhere.RequestFramerate();
     EXPECT_FALSE(UI().FrameRateManager.Requests().contains("TooltipShow"));
 }

@@ -42,8 +42,8 @@ TEST(Formats, TruncationCountsTheEllipsis) {
 }
 
 TEST(Carousel, FindsTheNearestCopyOfAnItem) {
-    const std::array<float, 3> cases[] = {{3, -21, -17}, {3, -2, 3},  {3, 8, 13},  {5, -24, -25},
-                                          {5, 16, 15},   {9, 3, -1},  {0, 5, 10},  {2, 4.5f, 2}};
+    const std::array<float, 3> cases[] = {{3, -21, -17}, {3, -2, 3}, {3, 8, 13}, {5, -24, -25},
+                                          {5, 16, 15},   {9, 3, -1}, {0, 5, 10}, {2, 4.5f, 2}};
     for (const auto& [item, current, nearest] : cases)
         EXPECT_EQ(Carousel::findNearestVisualIndex(item, current, 10), nearest) << item << " near " << current;
 }

@@ -81,9 +81,7 @@ void SaveGameTransitionOverlay::Start() {
     if (coins > 0) {
         const auto share = [coins](float per) { return Saturate(std::ceil(static_cast<float>(coins) / per)); };
         const int rockets = share(CoinsPerRocketHint);
-        RewardsToGive = {{NormalHint, share(CoinsPerBasicHint)},
-                         {RocketHint, rockets},
-                         {BullseyeHint, rockets}};
+        RewardsToGive = {{NormalHint, share(CoinsPerBasicHint)}, {RocketHint, rockets}, {BullseyeHint, rockets}};
     }
     for (const Reward& reward : RewardsToGive) BuildLootCell(*RewardCells).Init(reward);
     HintText->SetActive(coins > 0);
