@@ -212,6 +212,22 @@ TEST_F(WidgetsTest, ACarouselSnapsToACellAndStopsAtItsEnds) {
     EXPECT_FALSE(carousel.GetCell(0)->Object().IsActive());
 }
 
+TEST_F(WidgetsTest, AWrappingCarouselLaysOutTheNearestCopyOfEachCell) {
+    auto& carousel = canvas.AddChild("Carousel").SetSize({900, 300}).Add<Carousel>();
+    carousel.Init([](SceneObject& parent, int) -> CarouselCell& { return parent.AddChild("Cell").Add<CarouselCell>(); },
+                  10, {host, [](int) {}});
+    carousel.wrapAround = true;
+    carousel.SetOffset(-900 * 8.6f / 3);
+    const auto x = [&carousel](int item) { return carousel.GetCell(item)->Object().LocalPosition().x; };
+    for (const int shown : {8, 9, 0}) EXPECT_TRUE(carousel.GetCell(shown)->Object().IsActive()) << shown;
+    EXPECT_FALSE(carousel.GetCell(7)->Object().IsActive());
+    EXPECT_LT(x(8), x(9));
+    EXPECT_LT(x(9), x(0));
+    EXPECT_NEAR(x(0) - x(9), 0.8f * 900 / 3, 0.5f);
+    EXPECT_EQ(carousel.GetCell(-1), nullptr);
+    EXPECT_EQ(carousel.GetCell(10), nullptr);
+}
+
 TEST(SpriteLoader, SharesALoadAndAnswersForAMissingFile) {
     const TemporaryFolder assets;
     WriteFile(assets.Path() / "streaming/wide.png", ReadFile(ProgramFolder() / "assets/pictures/icons/coin.png"));

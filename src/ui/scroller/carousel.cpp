@@ -114,8 +114,11 @@ void Carousel::Select(int index) {
 }
 
 float Carousel::PlaceCell(int item) {
-    const auto index = static_cast<float>(item);
-    const float position = wrapAround ? findNearestVisualIndex(index, visualIndex, Count(items)) : index;
+    // With wrapping, the copy of the item within half a row of the middle.
+    auto position = static_cast<float>(item);
+    const auto count = static_cast<float>(Count(items));
+    while (wrapAround && position > visualIndex + count / 2) position -= count;
+    while (wrapAround && position < visualIndex - count / 2) position += count;
     // From 0 at the left edge to 1 at the right.
     const float t = (position - visualIndex) / static_cast<float>(numberOfVisualElements) + 0.5f;
     const float fromEdge = std::min(t, 1 - t);
