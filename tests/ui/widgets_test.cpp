@@ -1,11 +1,13 @@
 #include "engine/draw/pictures.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/screen.h"
 #include "state/helpers/zot_time.h"
 #include "support/game_test.h"
 #include "ui/cells/loot_button.h"
 #include "ui/motion/coroutine_container.h"
 #include "ui/motion/ui_utils.h"
+#include "ui/root/safe_area.h"
 #include "ui/scroller/carousel.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/idle_animator.h"
@@ -226,6 +228,45 @@ TEST_F(WidgetsTest, AWrappingCarouselLaysOutTheNearestCopyOfEachCell) {
     EXPECT_NEAR(x(0) - x(9), 0.8f * 900 / 3, 0.5f);
     EXPECT_EQ(carousel.GetCell(-1), nullptr);
     EXPECT_EQ(carousel.GetCell(10), nullptr);
+}
+
+TEST_F(WidgetsTest, TheRootsEffectsKeepToTheirSwitchesAndItsSpinnerCallbacksToTheirOwners) {
+    UI().Sparkle();
+    UI().ToggleSparkle(true);
+    game.Wait(0.2f);
+    EXPECT_TRUE(UI().Sparkler->emission);
+    UI().ToggleSparkle(false);
+    EXPECT_FALSE(UI().Sparkler->emission);
+
+    const auto bubbling = [] { return UI().FrameRateManager.Requests().contains("UnlockBubbles"); };
+    UI().PlayFishUnlockBubbles();
+    game.Wait(1.5f);
+    UI().PlayFishUnlockBubbles();
+    EXPECT_TRUE(bubbling());
+    game.Wait(1.2f);
+    EXPECT_FALSE(bubbling());
+    EXPECT_FALSE(UI().UnlockFishBubbles->Object().IsActive());
+
+    std::vector<std::string> closed;
+    SceneObject& gone = canvas.AddChild("Gone");
+    for (SceneObject* owner : {&gone, &canvas.AddChild("Kept")}) {
+        UI().CloseSpinnerCallbacks.Add({*owner, [&closed, owner] { closed.push_back(owner->name); }});
+    }
+    gone.Destroy();
+    game.Step();
+    UI().CloseSpinner();
+    UI().CloseSpinner();
+    EXPECT_THAT(closed, ElementsAre("Kept"));
+}
+
+TEST_F(WidgetsTest, TheSafeAreaGivesWayToTheBanner) {
+    auto& resizer = canvas.AddChild("Safe").Add<SafeAreaResizer>();
+    game.Step();
+    UI().bannerSize = {Screen::Width, Screen::MinHeight * 0.02f};
+    resizer.RecalculateSafeDimentions(true);
+    EXPECT_FLOAT_EQ(resizer.Object().anchorMax.y, 0.98f);
+    resizer.RecalculateSafeDimentions(false);
+    EXPECT_FLOAT_EQ(resizer.Object().anchorMax.y, 1);
 }
 
 TEST(SpriteLoader, SharesALoadAndAnswersForAMissingFile) {
