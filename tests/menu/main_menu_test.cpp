@@ -1,5 +1,6 @@
 #include "driver/view.h"
 #include "engine/audio/audio.h"
+#include "engine/clock.h"
 #include "engine/device/device.h"
 #include "platform/platform.h"
 #include "services/ads/orv_ads_manager.h"
@@ -244,6 +245,31 @@ TEST_F(DebugMenuTest, ThePuzzleListOpensAnyLevelAndDeletesTheSave) {
     game.Tap("Back");
     game.Await(WindowType::MainMenuScene);
     EXPECT_TRUE(game.WaitUntil([this] { return game.Shows("Level 1"); }, 1));
+}
+
+TEST_F(DebugMenuTest, ThePanelShowsTheFrameRateAndLeadsToTheFishViewer) {
+    Arrive();
+    game.Tap("Debug");
+    game.Wait(0.5);
+    Clock::Get().timeScale = 3;
+    for (const int rate : {15, 30, 60, 120}) {
+        game.Tap("Fps");
+        EXPECT_EQ(UI().FrameRateManager.Requests().at("Debug"), rate);
+    }
+    game.Tap("Fps");
+    EXPECT_FALSE(UI().FrameRateManager.Requests().contains("Debug"));
+    EXPECT_FALSE(game.CanTap("Fps"));
+
+    game.Tap("FishViewer");
+    game.Await(WindowType::DebugTank);
+    EXPECT_EQ(Clock::Get().timeScale, 3);
+    Arrive();
+    game.Tap("Debug");
+    game.Wait(0.5);
+    game.Tap("Close");
+    game.Wait(0.5);
+    EXPECT_EQ(Clock::Get().timeScale, 1);
+    EXPECT_FALSE(game.CanTap("Puzzles"));
 }
 
 }  // namespace

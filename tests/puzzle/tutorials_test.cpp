@@ -86,7 +86,8 @@ TEST_F(Tutorials, AnyRatingEndsTheAskingAndOnlyTheBestOpensTheStorePage) {
 
 TEST_F(Tutorials, AnOldSavesCoinsAndGemsAreConverted) {
     UserState& user = User();
-    for (const auto& [coins, hints, rockets] : {std::tuple(0, 0, 0), {1, 1, 1}, {80, 1, 1}, {81, 2, 1}, {151, 2, 2}}) {
+    for (const auto& [coins, hints, rockets] :
+         {std::tuple(0, 0, 0), {1, 1, 1}, {80, 1, 1}, {81, 2, 1}, {151, 2, 2}, {16'777'281, 209'716, 111'849}}) {
         for (const CurrencyType kind : {Shell, Buck, BasicHint, RocketHint, BullseyeHint}) {
             user.GetUserCurrency(kind)->currency = 0;
         }

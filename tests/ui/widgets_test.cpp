@@ -1,11 +1,13 @@
 #include "engine/draw/pictures.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/screen.h"
 #include "state/helpers/zot_time.h"
 #include "support/game_test.h"
 #include "ui/cells/loot_button.h"
 #include "ui/motion/coroutine_container.h"
 #include "ui/motion/ui_utils.h"
+#include "ui/root/safe_area.h"
 #include "ui/scroller/carousel.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/idle_animator.h"
@@ -42,10 +44,18 @@ TEST(Formats, TruncationCountsTheEllipsis) {
 }
 
 TEST(Carousel, FindsTheNearestCopyOfAnItem) {
-    const std::array<float, 3> cases[] = {{3, -21, -17}, {3, -2, 3},  {3, 8, 13},
-                                          {5, -24, -25}, {5, 16, 15}, {9, 3, -1}};
+    const std::array<float, 3> cases[] = {{3, -21, -17}, {3, -2, 3}, {3, 8, 13}, {5, -24, -25},
+                                          {5, 16, 15},   {9, 3, -1}, {0, 5, 10}, {2, 4.5f, 2}};
     for (const auto& [item, current, nearest] : cases)
-        EXPECT_EQ(Carousel::findNearestVisualIndex(item, current, 10), nearest);
+        EXPECT_EQ(Carousel::findNearestVisualIndex(item, current, 10), nearest) << item << " near " << current;
+}
+
+TEST(Carousel, ItsSelfTestPassesAndNamesACaseThatFails) {
+    Log::Recorder log;
+    Carousel::testFindNearestVisualIndices();
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_FALSE(Carousel::testFindNearestVisualIndex(3, -2.5f, 10, 13));
+    EXPECT_THAT(log.errors, ElementsAre("FAILED: findNearestVisualIndex(3, -2.5, 10) != 13( got: -7)"));
 }
 
 struct WidgetsTest : test::GameTest {
@@ -202,6 +212,61 @@ TEST_F(WidgetsTest, ACarouselSnapsToACellAndStopsAtItsEnds) {
     EXPECT_EQ(carousel.CurrentOffset(), -900);
     EXPECT_THAT(selections, ElementsAre(1, 2, 3));
     EXPECT_FALSE(carousel.GetCell(0)->Object().IsActive());
+}
+
+TEST_F(WidgetsTest, AWrappingCarouselLaysOutTheNearestCopyOfEachCell) {
+    auto& carousel = canvas.AddChild("Carousel").SetSize({900, 300}).Add<Carousel>();
+    carousel.Init([](SceneObject& parent, int) -> CarouselCell& { return parent.AddChild("Cell").Add<CarouselCell>(); },
+                  10, {host, [](int) {}});
+    carousel.wrapAround = true;
+    carousel.SetOffset(-900 * 8.6f / 3);
+    const auto x = [&carousel](int item) { return carousel.GetCell(item)->Object().LocalPosition().x; };
+    for (const int shown : {8, 9, 0}) EXPECT_TRUE(carousel.GetCell(shown)->Object().IsActive()) << shown;
+    EXPECT_FALSE(carousel.GetCell(7)->Object().IsActive());
+    EXPECT_LT(x(8), x(9));
+    EXPECT_LT(x(9), x(0));
+    EXPECT_NEAR(x(0) - x(9), 0.8f * 900 / 3, 0.5f);
+    EXPECT_EQ(carousel.GetCell(-1), nullptr);
+    EXPECT_EQ(carousel.GetCell(10), nullptr);
+}
+
+TEST_F(WidgetsTest, TheRootsEffectsKeepToTheirSwitchesAndItsSpinnerCallbacksToTheirOwners) {
+    UI().Sparkle();
+    UI().ToggleSparkle(true);
+    game.Wait(0.2f);
+    EXPECT_TRUE(UI().Sparkler->emission);
+    UI().ToggleSparkle(false);
+    EXPECT_FALSE(UI().Sparkler->emission);
+
+    const auto bubbling = [] { return UI().FrameRateManager.Requests().contains("UnlockBubbles"); };
+    UI().PlayFishUnlockBubbles();
+    game.Wait(1.5f);
+    UI().PlayFishUnlockBubbles();
+    EXPECT_TRUE(bubbling());
+    game.Wait(1.2f);
+    EXPECT_FALSE(bubbling());
+    EXPECT_FALSE(UI().UnlockFishBubbles->Object().IsActive());
+
+    std::vector<std::string> closed;
+    SceneObject& gone = canvas.AddChild("Gone");
+    for (SceneObject* owner : {&gone, &canvas.AddChild("Kept")}) {
+        UI().CloseSpinnerCallbacks.Add({*owner, [&closed, owner] { closed.push_back(owner->name); }});
+    }
+    gone.Destroy();
+    game.Step();
+    UI().CloseSpinner();
+    UI().CloseSpinner();
+    EXPECT_THAT(closed, ElementsAre("Kept"));
+}
+
+TEST_F(WidgetsTest, TheSafeAreaGivesWayToTheBanner) {
+    auto& resizer = canvas.AddChild("Safe").Add<SafeAreaResizer>();
+    game.Step();
+    UI().bannerSize = {Screen::Width, Screen::MinHeight * 0.02f};
+    resizer.RecalculateSafeDimentions(true);
+    EXPECT_FLOAT_EQ(resizer.Object().anchorMax.y, 0.98f);
+    resizer.RecalculateSafeDimentions(false);
+    EXPECT_FLOAT_EQ(resizer.Object().anchorMax.y, 1);
 }
 
 TEST(SpriteLoader, SharesALoadAndAnswersForAMissingFile) {

@@ -16,8 +16,9 @@ namespace quenzel {
 namespace {
 
 constexpr int BestRating = 5;
-constexpr double CoinsPerBasicHint = 80;
-constexpr double CoinsPerRocketHint = 150;
+// The shares are worked out in single precision, as they always have been.
+constexpr float CoinsPerBasicHint = 80;
+constexpr float CoinsPerRocketHint = 150;
 
 }  // namespace
 
@@ -78,10 +79,9 @@ void SaveGameTransitionOverlay::Start() {
     const int coins = UserState::Instance->Coins.Currency();
     const int gems = UserState::Instance->Gems.Currency();
     if (coins > 0) {
-        const int rockets = Saturate(std::ceil(coins / CoinsPerRocketHint));
-        RewardsToGive = {{NormalHint, Saturate(std::ceil(coins / CoinsPerBasicHint))},
-                         {RocketHint, rockets},
-                         {BullseyeHint, rockets}};
+        const auto share = [coins](float per) { return Saturate(std::ceil(static_cast<float>(coins) / per)); };
+        const int rockets = share(CoinsPerRocketHint);
+        RewardsToGive = {{NormalHint, share(CoinsPerBasicHint)}, {RocketHint, rockets}, {BullseyeHint, rockets}};
     }
     for (const Reward& reward : RewardsToGive) BuildLootCell(*RewardCells).Init(reward);
     HintText->SetActive(coins > 0);

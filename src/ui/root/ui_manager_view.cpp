@@ -53,7 +53,8 @@ void BuildEffects(UIManager& ui) {
 }
 
 FPSWidget& BuildFPSWidget(SceneObject& parent) {
-    SceneObject& plate = theme::Row(parent, theme::TouchSize).SetWidth(380).Pin(Anchor::Left, {theme::Margin, 300});
+    // Under the header, clear of the debug panel and of the menu's side buttons.
+    SceneObject& plate = theme::Row(parent, theme::TouchSize).SetWidth(380).Pin(Anchor::Top, {0, -400});
     plate.name = "Fps";
     theme::Glass(plate.SetActive(false));
 

@@ -1,6 +1,7 @@
 #include "ui/scroller/carousel.h"
 
 #include "engine/ui/button.h"
+#include "state/helpers/orv_logger.h"
 #include "ui/widgets/sprite_loader.h"
 
 namespace quenzel {
@@ -31,7 +32,31 @@ void CarouselCell::OnCellDeselected() {
 
 float Carousel::findNearestVisualIndex(float itemIndex, float currentVisualIndex, int numberOfItems) {
     const auto count = static_cast<float>(numberOfItems);
-    return itemIndex + count * std::floor((currentVisualIndex - itemIndex) / count + 0.5f);
+    const float a = std::floor(currentVisualIndex / count) * count + itemIndex;
+    const float b = std::abs(currentVisualIndex - (a + count)) > std::abs(currentVisualIndex - a) ? a : a + count;
+    return std::abs(currentVisualIndex - b) > std::abs(currentVisualIndex - (a - count)) ? a - count : b;
+}
+
+bool Carousel::testFindNearestVisualIndex(float itemIndex, float currentVisualIndex, int numberOfItems,
+                                          float expected) {
+    const float got = findNearestVisualIndex(itemIndex, currentVisualIndex, numberOfItems);
+    if (std::abs(got - expected) < 0.001f) return true;
+    OrvLogger::LogError(fmt::format("FAILED: findNearestVisualIndex({}, {}, {}) != {}( got: {})", itemIndex,
+                                    currentVisualIndex, numberOfItems, expected, got));
+    return false;
+}
+
+void Carousel::testFindNearestVisualIndices() {
+    struct Case {
+        float item, current, expected;
+    };
+    static constexpr Case cases[] = {
+        {3, -21, -17}, {3, -11, -7},  {3, -1, 3},   {3, 9, 13}, {3, 19, 23}, {3, 29, 33},
+        {3, -22, -17}, {3, -12, -7},  {3, -2, 3},   {3, 8, 13}, {3, 18, 23}, {3, 28, 33},
+        {5, -24, -25}, {5, -14, -15}, {5, -4, -5},  {5, 6, 5},  {5, 16, 15}, {5, 26, 25},
+        {9, -27, -31}, {9, -17, -21}, {9, -7, -11}, {9, 3, -1}, {9, 13, 9},  {9, 23, 19},
+    };
+    for (const Case& c : cases) testFindNearestVisualIndex(c.item, c.current, 10, c.expected);
 }
 
 void Carousel::Init(const CreateCell& createFunc, int cells, Callback<int> onSelectedChanged) {
@@ -89,8 +114,11 @@ void Carousel::Select(int index) {
 }
 
 float Carousel::PlaceCell(int item) {
-    const auto index = static_cast<float>(item);
-    const float position = wrapAround ? findNearestVisualIndex(index, visualIndex, Count(items)) : index;
+    // With wrapping, the copy of the item within half a row of the middle.
+    auto position = static_cast<float>(item);
+    const auto count = static_cast<float>(Count(items));
+    while (wrapAround && position > visualIndex + count / 2) position -= count;
+    while (wrapAround && position < visualIndex - count / 2) position += count;
     // From 0 at the left edge to 1 at the right.
     const float t = (position - visualIndex) / static_cast<float>(numberOfVisualElements) + 0.5f;
     const float fromEdge = std::min(t, 1 - t);

@@ -33,6 +33,11 @@ public:
 
     /// The copy of an item, in a row that repeats, that is nearest to a visual index.
     static float findNearestVisualIndex(float itemIndex, float currentVisualIndex, int numberOfItems);
+    /// Logs an error, and answers false, when the nearest copy is not `expected`.
+    static bool testFindNearestVisualIndex(float itemIndex, float currentVisualIndex, int numberOfItems,
+                                           float expected);
+    /// Checks the nearest copy on a row of ten, and logs each case that fails.
+    static void testFindNearestVisualIndices();
 
     /// There must be at least one cell.
     void Init(const CreateCell& createFunc, int cells, Callback<int> onSelectedChanged);
