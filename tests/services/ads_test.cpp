@@ -239,7 +239,7 @@ TEST_F(AdsTest, PlacementDecidesRewardCapAndTheNextInterstitial) {
 
 TEST_F(AdsTest, CustomAdTakesTheLevelsSlot) {
     User().ShouldShowLevelAd = true;
-    Ads().Run(Ads().ShowCustomAdInAFrame(&Design().limitedTimerOffers[0], {}));
+    Ads().Run(Ads().ShowCustomAdInAFrame(&Design().limitedTimerOffers[0]));
     EXPECT_THAT(overlaysShown, IsEmpty());
     Frames(3);
     EXPECT_THAT(overlaysShown, ElementsAre(OverlayType::StarterBundle));
