@@ -87,7 +87,7 @@ public:
     // Tutorials (puzzle_scene_tutorials.cpp)
 
     /// Shows the first prompt that is due, unless an overlay is open.
-    void TryShowFTUEOverlay();
+    void TryShowFTUEOverlay() override;
     void LetterDragBegin();
     void PrepRevealCoins(int numberOfCoins) { coinsToReveal = numberOfCoins; }
     void RevealPreppedCoins() { Run(DoRevealPreppedCoins()); }

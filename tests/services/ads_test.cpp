@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include "engine/ui/button.h"
 #include "platform/local/stand_in_views.h"
 #include "services/ads/event_ad_texts.h"
@@ -16,6 +19,8 @@ protected:
     static constexpr int Bonus = 5;
 
     static OrvAdsManager& Ads() { return *OrvAdsManager::Instance; }
+    /// The manager as the mediation sees it.
+    static AdListener& Mediated() { return Ads(); }
 
     void Close() { Root().FindChild("AdClose")->Get<Button>().Click(); }
 
@@ -59,6 +64,57 @@ TEST_F(AdsTest, LevelInterstitialComesOnceWhenDue) {
     LoadInterstitial();
     Ads().ShowStartLevelAd();
     EXPECT_EQ(Ads().interstitialState, Interstitial::Ready);
+}
+
+// The mediation's answers may come in any order, and after ad removal; only the manager's own tests decide a showing.
+TEST_F(AdsTest, InterstitialFollowsItsAnswersInAnyOrderAndNeverShowsOnceAdsAreRemoved) {
+    using enum Interstitial;
+    const std::map<std::string_view, std::function<void()>> steps = {
+        {"load", [] { Ads().LoadInterstitialAd(); }},
+        {"ready", [] { Mediated().InterstitialAdReadyEvent(); }},
+        {"loadFailed", [] { Mediated().InterstitialAdLoadFailedEvent("no fill"); }},
+        {"level", [] { Ads().ShowStartLevelAd(); }},
+        {"foreground", [] { Ads().ShowForegroundAd(); }},
+        {"opened", [] { Mediated().InterstitialAdOpenedEvent(); }},
+        {"showFailed", [] { Mediated().InterstitialAdShowFailedEvent("expired"); }},
+        {"closed", [] { Mediated().InterstitialAdClosedEvent(); }},
+        {"adFree", [] { User().SetAdFree(true); }},
+    };
+    using Run = std::vector<std::pair<std::string_view, Interstitial>>;
+    const Run runs[] = {
+        {{"load", RequestInFlight}, {"ready", Ready}, {"level", PendingShow}, {"opened", Showing}, {"closed", Idle}},
+        {{"load", RequestInFlight}, {"load", RequestInFlight}, {"loadFailed", Unavailable}, {"load", RequestInFlight}},
+        {{"ready", Ready}, {"load", Ready}, {"foreground", PendingShow}, {"showFailed", Unavailable}},
+        {{"ready", Ready}, {"closed", Idle}, {"level", Idle}, {"ready", Ready}, {"opened", Showing}},
+        {{"load", RequestInFlight},
+         {"adFree", Disabled},
+         {"load", Disabled},
+         {"ready", Ready},
+         {"level", Ready},
+         {"foreground", Ready}},
+        {{"ready", Ready},
+         {"level", PendingShow},
+         {"adFree", Disabled},
+         {"opened", Showing},
+         {"closed", Idle},
+         {"load", RequestInFlight},
+         {"ready", Ready},
+         {"foreground", Ready}},
+    };
+
+    GoToLevel(DesignInformation::Instance->StartInterstitialAdsLevelNumber + 1);
+    Ux().HasCompletedALevelThisSession = true;
+    for (const Run& run : runs) {
+        std::string sequence;
+        User().IsAdFree = false;
+        Ads().interstitialState = Idle;
+        for (const auto& [step, state] : run) {
+            sequence += std::string(step) + " ";
+            User().ShouldShowLevelAd = true;
+            steps.at(step)();
+            EXPECT_EQ(Ads().interstitialState, state) << sequence;
+        }
+    }
 }
 
 TEST_F(AdsTest, ForegroundInterstitialNeverHoldsTheGameUp) {
@@ -183,7 +239,7 @@ TEST_F(AdsTest, PlacementDecidesRewardCapAndTheNextInterstitial) {
 
 TEST_F(AdsTest, CustomAdTakesTheLevelsSlot) {
     User().ShouldShowLevelAd = true;
-    Ads().Run(Ads().ShowCustomAdInAFrame(&Design().limitedTimerOffers[0], {}));
+    Ads().Run(Ads().ShowCustomAdInAFrame(&Design().limitedTimerOffers[0]));
     EXPECT_THAT(overlaysShown, IsEmpty());
     Frames(3);
     EXPECT_THAT(overlaysShown, ElementsAre(OverlayType::StarterBundle));

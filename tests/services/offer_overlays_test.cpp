@@ -1,4 +1,5 @@
 #include "services/offers/offer_overlays.h"
+#include "driver/levels.h"
 #include "platform/platform.h"
 #include "services/store/reward_row.h"
 #include "state/design/design_information.h"
@@ -149,6 +150,17 @@ TEST_F(OwnAdverts, TheDailyOfferSellsFromItsAdvertAndItsCell) {
     EnterStore(game);
     Buy("BuyDailyOffer");
     EXPECT_EQ(Gems(), StartGems + 2 * 240);
+}
+
+TEST_F(OwnAdverts, OneClosedOverALevelLetsTheLevelShowItsNextPrompt) {
+    OpenPuzzle(game);
+    User().HasSeenBonusFTUE = false;
+    User().CurrentProgressionLevel()->OtherFoundWords.push_back("ALB");
+    Advertise(game, StartDailyOffer("Coins"));
+    EXPECT_EQ(game.Overlay(), OverlayType::DailyOfferInterstitialCoins);
+    Close();
+    game.Wait(0.5);
+    EXPECT_EQ(game.Overlay(), OverlayType::Bonus);
 }
 
 TEST_F(OwnAdverts, ACallToActionOpensTheStoreOnTheMenu) {

@@ -2,6 +2,7 @@
 #include "state/ux_state.h"
 #include "support/game_test.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
+#include "tanks/overlays/cutscene_overlay.h"
 #include "tanks/overlays/feed_fish_overlay.h"
 #include "tanks/shop/shop_screen.h"
 
@@ -129,6 +130,43 @@ TEST_F(CollectingTest, TappingOutOfTheFeedingEarlyLeavesNothingBehind) {
         EXPECT_FALSE(UI().FrameRateManager.Requests().contains("Feeding"));
         for (const auto& fish : Tank().allFish) EXPECT_EQ(fish->feedingState, FishAI::FeedingState::NotFeeding);
     }
+}
+
+TEST_F(CollectingTest, TheReefWidgetCountsUpFromWhatWasShownAndFollowsTheDecorations) {
+    Become(game, {.decorations = 2});
+    const FishTankConfig& tank = Tanks().CurrentTank().FishTankConfig();
+    const auto first = static_cast<float>(tank.RequiredHappiness);
+    const auto last = static_cast<float>(Tanks().NextTankConfig()->RequiredHappiness);
+    const auto progress = [&](int happiness) { return (static_cast<float>(happiness) - first) / (last - first); };
+    const std::string steps = fmt::format(" / {}", tank.Decorations.size() + 1);
+    const int shown = Tanks().GetTotalHappiness(false), total = tank.Decorations[2].RequiredHappiness - 1;
+    ASSERT_LT(shown, total);
+
+    game.Wait(1);
+    User().AddCurrency(total - shown, CurrencyType::EarnedHappiness);
+    UXState::Instance->OldHappiness = shown;
+    UXState::Instance->CutsceneTrigger = "AnimateIncome";
+    UI().ShowOverlay(OverlayType::CutsceneOverlay);
+    auto& cutscene = dynamic_cast<CutsceneOverlay&>(*UI().OverlayManager->ActiveOverlay);
+    const auto fill = [&] { return cutscene.HappinessProgressBar->Percent(); };
+    EXPECT_NEAR(fill(), progress(shown), 1e-4);
+    EXPECT_EQ(cutscene.HappinessTankProgress->text, "2" + steps);
+
+    // A full bar counts the next step; one below the tank's own need stays empty.
+    for (const auto& [happiness, percent, count] : {std::tuple(last, 1.0f, "3"), {first - 1, 0.0f, "2"}}) {
+        cutscene.UpdateHappinessWidget(happiness);
+        EXPECT_EQ(fill(), percent);
+        EXPECT_EQ(cutscene.HappinessTankProgress->text, count + steps);
+    }
+
+    // The happiness flies for three quarters of the time, and then the bar counts up.
+    game.Wait(0.75 * CutsceneOverlay::AnimateIncomeDuration + 0.4);
+    EXPECT_GT(fill(), progress(shown));
+    EXPECT_LT(fill(), progress(total));
+    EXPECT_EQ(cutscene.HappinessTankProgress->text, "2" + steps) << "the count follows the decorations bought";
+    game.Wait(0.6);
+    EXPECT_EQ(UXState::Instance->OldHappiness, total);
+    EXPECT_NEAR(fill(), progress(total), 1e-4);
 }
 
 }  // namespace

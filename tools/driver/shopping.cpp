@@ -39,7 +39,7 @@ void ScrollStoreTo(Driver& driver, std::string_view button) {
 
 void Advertise(Driver& driver, const CustomAdProvider& ad) {
     OrvAdsManager& ads = *OrvAdsManager::Instance;
-    ads.Run(ads.ShowCustomAdInAFrame(&ad, nullptr));
+    ads.Run(ads.ShowCustomAdInAFrame(&ad));
     driver.Wait(1);
 }
 

@@ -154,7 +154,7 @@ void OrvAdsManager::BannerAdClickedEvent() {
 
 // The game's own adverts
 
-Routine OrvAdsManager::ShowCustomAdInAFrame(const CustomAdProvider* adToShow, Action closed) {
+Routine OrvAdsManager::ShowCustomAdInAFrame(const CustomAdProvider* adToShow) {
     co_await EndOfFrame();
     co_await EndOfFrame();
 
@@ -165,9 +165,11 @@ Routine OrvAdsManager::ShowCustomAdInAFrame(const CustomAdProvider* adToShow, Ac
     OrvAnalyticsManager::Instance->TrackCustomAdShown(adToShow);
     SeenCustomAds.insert(adToShow->GetId());
 
-    const auto finish = [closed] {
+    // An advert that came between a level and its next prompt lets that prompt come once it has gone.
+    const auto finish = [] {
         UXState::Instance->activeAdProvider = nullptr;
-        closed();
+        const Ref<OrvWindow>& window = UIManager::Instance->ActiveScene;
+        if (window && window->WindowType() == WindowType::PuzzleScene) window->TryShowFTUEOverlay();
     };
     UserState::Instance->screens->ShowOverlay(adToShow->GetOverlay(), {*this, finish});
 }

@@ -73,7 +73,7 @@ public:
     /// They are switched off.
     const CustomAdProvider* GetCustomAd() const { return nullptr; }
     /// Shows one in place of a level's interstitial. `closed` lets the screen go on with its own overlays.
-    Routine ShowCustomAdInAFrame(const CustomAdProvider* adToShow, Action closed);
+    Routine ShowCustomAdInAFrame(const CustomAdProvider* adToShow);
 
     InterstitialAdState interstitialState = InterstitialAdState::Idle;
     BannerAdState bannerState = BannerAdState::Idle;

@@ -26,8 +26,10 @@ void OrvIAPButton::DoPurchase() {
     iapDelegate->RunAfter(RequestDelaySeconds, {*iapDelegate, request});
 }
 
+// The texts are refreshed even for the same product, since the store may have opened in the meantime.
 void OrvIAPButton::SetProduct(std::string product) {
-    if (std::exchange(productId, product) != product && buttonType == ButtonType::Purchase) UpdateText();
+    if (productId != product) productId = std::move(product);
+    if (buttonType == ButtonType::Purchase && Platform::Get().store.IsInitialized()) UpdateText();
 }
 
 void OrvIAPButton::UpdateText() {

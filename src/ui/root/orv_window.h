@@ -38,6 +38,8 @@ public:
     /// The overlay is null for the store, which covers the screen without being an overlay.
     virtual void OnShowOverlay(FTUEOverlay* /*overlay*/) {}
     virtual void OnCloseOverlay(FTUEOverlay* /*overlay*/) {}
+    /// Shows the first of the screen's own prompts that is due, on a screen that has them.
+    virtual void TryShowFTUEOverlay() {}
 
     void RefreshBannerSafeArea(bool showingBanner);
 
