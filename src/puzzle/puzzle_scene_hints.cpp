@@ -151,9 +151,10 @@ void PuzzleScene::OnBullseyePowerCancel() {
     SetTargeting(false);
 }
 
+/// Tries on while fish hints are left: a try that finds every letter showing spends nothing.
 Routine PuzzleScene::UseFishHints() {
     co_await Seconds(FirstFishHintDelay);
-    while (!state->IsComplete && state->FreeFishHints > 0 && state->CanBuyHint()) {
+    while (!state->IsComplete && state->FreeFishHints > 0) {
         OnBasicHint();
         co_await Seconds(FishHintInterval);
     }

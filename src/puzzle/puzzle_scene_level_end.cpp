@@ -168,8 +168,8 @@ void PuzzleScene::OnBackButton() {
     RecordTimeSpent();
     PlaySound("Click");
     ui.ShowScreen(WindowType::MainMenuScene);
-    Log::Info("level finish ({}){}", state->IsComplete, state->Puzzle->PuzzleNumber());
-    Platform::Get().publisher.OnGameFinished(state->IsComplete, state->Puzzle->PuzzleNumber());
+    Log::Info("level finish (false){}", state->Puzzle->PuzzleNumber());
+    Platform::Get().publisher.OnGameFinished(false, state->Puzzle->PuzzleNumber());
 }
 
 void PuzzleScene::Forfeit() {

@@ -2,6 +2,7 @@
 #include "engine/resources/localisation.h"
 #include "puzzle/board/puzzle_board.h"
 #include "puzzle/flights.h"
+#include "puzzle/praise.h"
 #include "puzzle/puzzle_scene.h"
 #include "puzzle/turns/match_turns.h"
 #include "puzzle/tutorials/first_level_guide.h"
@@ -16,8 +17,6 @@ constexpr float LetterStagger = 0.05f;
 constexpr float LetterWavyness = 0.25f;
 constexpr float WordFlightSeconds = 0.5f;
 constexpr float GlowFlightSeconds = 0.5f;
-/// The longest words are always praised if they are no more than this share of the puzzle's.
-constexpr float FewLongWords = 0.251f;
 constexpr int HighestNote = 10;
 
 /// The notes rise with each letter, and a finished word has one of its own.
@@ -172,20 +171,14 @@ void PuzzleScene::UpdateBonusLabel() {
 }
 
 void PuzzleScene::DetermineLongWordStatus() {
-    const auto& targets = state->Puzzle->Targets;
-    for (const std::string& word : targets) PuzzleLongWordLength = std::max(PuzzleLongWordLength, Count(word));
-    const auto longWords = std::ranges::count(targets, PuzzleLongWordLength, Count<std::string>);
-    PuzzleHasFewLongWords = static_cast<float>(longWords) <= FewLongWords * static_cast<float>(targets.size());
+    const LongWords status = LongWordStatus(state->Puzzle->Targets);
+    PuzzleLongWordLength = status.length;
+    PuzzleHasFewLongWords = status.areFew;
 }
 
 void PuzzleScene::CheckForFeelGoodMessage(const std::string& wordSubmitted) {
     const bool isRareFind = PuzzleHasFewLongWords && Count(wordSubmitted) == PuzzleLongWordLength;
-    if (wordsSinceFeelgood > 0 && (isRareFind || RandomInt(0, 10) < wordsSinceFeelgood)) {
-        feelGoodMessage->Show();
-        wordsSinceFeelgood = 0;
-    } else {
-        ++wordsSinceFeelgood;
-    }
+    if (TakePraise(wordsSinceFeelgood, isRareFind)) feelGoodMessage->Show();
 }
 
 }  // namespace quenzel
