@@ -141,13 +141,16 @@ void MainMenu::CheckForFishTooltips() {
 
 void MainMenu::CollectFishReward(const std::shared_ptr<Fish>& fish) {
     if (!fish->IsRewardReady()) return;
-    const Reward shown = fish->GetGeneratedRewards().front();
+    const std::vector<Reward> generated = fish->GetGeneratedRewards();
     fish->CollectRewardGenerators(false);
     ObjectiveEvents::RegisterCollectFishReward(*fish);
     User().SaveState();
     PlaySound("CoinEarned");
     UpdateButtons();
-    if (FishAI* agent = FishTankPlayArea::Kept()->AgentOf(fish)) {
+    FishTankPlayArea* tank = FishTankPlayArea::Kept();
+    FishAI* agent = tank ? tank->AgentOf(fish) : nullptr;
+    if (agent && !generated.empty()) {
+        const Reward& shown = generated.front();
         TooltipLayer::Get().AddFishFloaterTooltip(*agent, shown.type, fmt::format("+{}", shown.amount));
     }
 }
