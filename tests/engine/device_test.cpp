@@ -1,8 +1,12 @@
 #include "engine/device/device.h"
 
+#include <SDL2/SDL_events.h>
+
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/device/display.h"
+#include "engine/device/main_loop.h"
 #include "engine/device/web_request.h"
 #include "support/engine_test.h"
 #include "support/one_shot_server.h"
@@ -22,6 +26,22 @@ std::string Fetch(const std::string& address, WebLimits limits = {}) {
 
 using DeviceTest = EngineTest;
 
+/// Notes each pause notice with the frame and the time at which it came.
+struct PauseWitness : Component {
+    void OnPause(bool paused) override {
+        notices.push_back(fmt::format("{} at frame {}", paused ? "paused" : "resumed", Clock::Get().FrameCount()));
+        times.push_back(Clock::Get().UtcNow());
+    }
+
+    std::vector<std::string> notices;
+    std::vector<Clock::Instant> times;
+};
+
+void PushEvent(Uint32 type) {
+    SDL_Event event{.type = type};
+    SDL_PushEvent(&event);
+}
+
 TEST_F(DeviceTest, WebRequestsSucceedOnlyWithAWholeAnswerWithinTheLimits) {
     const std::string good = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nreef";
     EXPECT_EQ(Fetch(OneShotServer(good).address), "reef");
@@ -31,6 +51,27 @@ TEST_F(DeviceTest, WebRequestsSucceedOnlyWithAWholeAnswerWithinTheLimits) {
     EXPECT_EQ(Fetch("file://" + (folder.Path() / "settings.db").string()), "failed");
     Device::Get().internetReachable = false;
     EXPECT_EQ(Fetch(OneShotServer(good).address), "failed");
+}
+
+TEST_F(DeviceTest, NothingRunsInTheBackgroundAndClosingGoesThereFirst) {
+    Display display;
+    const PauseWitness& witness = Root().AddChild("Witness").Add<PauseWitness>();
+    Frames();
+    constexpr auto Away = std::chrono::milliseconds(300);
+    PushEvent(SDL_APP_WILLENTERBACKGROUND);
+    std::thread user([&] {
+        std::this_thread::sleep_for(Away);
+        PushEvent(SDL_APP_DIDENTERFOREGROUND);
+        std::this_thread::sleep_for(Away);
+        PushEvent(SDL_QUIT);
+    });
+    RunMainLoop(*engine, display);
+    user.join();
+
+    ASSERT_EQ(witness.notices.size(), 3u);
+    EXPECT_THAT(witness.notices, ElementsAre("paused at frame 1", "resumed at frame 1", testing::StartsWith("paused")));
+    EXPECT_NE(witness.notices[2], witness.notices[1]) << "frames ran in the foreground";
+    EXPECT_GE(witness.times[1] - witness.times[0], Away) << "the clock moved on in the background";
 }
 
 TEST_F(DeviceTest, OnlyWebAndMailAddressesAreOpened) {
