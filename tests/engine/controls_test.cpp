@@ -72,6 +72,21 @@ TEST_F(ControlsTest, OnlyAPressAndReleaseOnTheTopmostButtonClicks) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ControlsTest, AClickHandlerMayThrowOrDestroyItsOwnButtonWithoutHarmToTheOthers) {
+    Button& button = canvas.AddChild("Button").SetSize({200, 200}).Add<Button>();
+    const Vec2 center = button.Object().WorldPosition();
+    button.OnClick(button, [] { throw std::runtime_error("jammed"); });
+    button.OnClick(button, [&] { button.Object().Destroy(); });
+    button.OnClick(button, [&] { ++clicks; });
+    const Ref<Button> kept = button;
+    Drag(center, center);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(kept);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("jammed")));
+    Drag(center, center);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlsTest, AScrollTakesThePressCoastsAndSpringsBack) {
     ScrollView& view = AddScrollView(canvas, "List");
     const Vec2 center = view.Object().SetSize({400, 400}).WorldPosition();
