@@ -72,6 +72,38 @@ TEST_F(ControlsTest, OnlyAPressAndReleaseOnTheTopmostButtonClicks) {
     EXPECT_EQ(clicks, 2);
 }
 
+/// Notes each pointer event that it hears, once for a run of drags.
+struct PointerWitness : Component, PressHandler, DragHandler {
+    void Note(std::string event) {
+        if (events.empty() || events.back() != event || event != "drag") events.push_back(std::move(event));
+    }
+    void OnPointerDown(const PointerEvent&) override { Note("down"); }
+    void OnPointerUp(const PointerEvent&) override { Note("up"); }
+    void OnPointerExit(const PointerEvent&) override { Note("exit"); }
+    void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
+    void OnPointerClick(const PointerEvent&) override { Note("click"); }
+    void OnBeginDrag(const PointerEvent& event) override { Note(fmt::format("begin at {}", event.position.x)); }
+    void OnDrag(const PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(const PointerEvent&) override { Note("end"); }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(ControlsTest, PointerEventsComeInOrder) {
+    auto& pad = canvas.AddChild("Pad").SetSize({200, 200}).Pin(Anchor::BottomLeft).Add<PointerWitness>();
+    Input::Get().Press({100, 100});
+    Frames();
+    Input::Get().Move({140, 100});
+    Frames();
+    Input::Get().Move({400, 100});
+    Frames();
+    Input::Get().Move({100, 100});
+    Input::Get().Release({100, 100});
+    Frames(2);
+    EXPECT_THAT(pad.events,
+                testing::ElementsAre("down", "begin at 140", "drag", "exit", "drag", "enter", "up", "click", "end"));
+}
+
 TEST_F(ControlsTest, AClickHandlerMayThrowOrDestroyItsOwnButtonWithoutHarmToTheOthers) {
     Button& button = canvas.AddChild("Button").SetSize({200, 200}).Add<Button>();
     const Vec2 center = button.Object().WorldPosition();

@@ -84,6 +84,10 @@ TEST_F(ResourcesTest, AnUnusableDataFolderIsNamedAndLeftAlone) {
 TEST_F(ResourcesTest, ExtraAssetsHideShippedOnesAndNamesStayInside) {
     WriteFile(folder.Path() / "extra/text/en.json", R"({"all": {"Hello": "Hello {name}, {0} of {1}"}})");
     WriteFile(folder.Path() / "extra/cut.gz", "\x1f\x8b\x08");
+    WriteFile(
+        folder.Path() / "extra/whole.gz",
+        std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x2b\x4a\x4d\x4d\x03\x00\x4f\xe5\x35\x12\x04\x00\x00\x00",
+                    24));
     options.extraAssets = {folder.Path() / "extra"};
     RestartEngine();
 
@@ -94,6 +98,7 @@ TEST_F(ResourcesTest, ExtraAssetsHideShippedOnesAndNamesStayInside) {
 
     EXPECT_TRUE(Assets::Get().Find("fonts/heading.otf"));
     EXPECT_FALSE(Assets::Get().Find("text/../../settings.db"));
+    EXPECT_EQ(Assets::Get().ReadGzip("whole.gz"), "reef");
     EXPECT_THAT([] { Assets::Get().ReadGzip("cut.gz"); }, ThrowsMessage<BadInput>(HasSubstr("cut.gz")));
 }
 
