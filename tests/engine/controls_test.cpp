@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hit_test.h"
@@ -35,6 +36,30 @@ TEST_F(ControlsTest, AnchorsFollowTheParentAndMovingKeepsThePlace) {
 
     badge.SetParentInPlace(canvas.AddChild("Zoomed").SetScale(2));
     EXPECT_EQ(badge.WorldRect(), (Rect{{1330, 2350}, {1430, 2400}}));
+}
+
+TEST_F(ControlsTest, TallerWindowsGetMoreHeightAndWiderOnesSideBars) {
+    const struct {
+        glm::ivec2 window;
+        float height;
+        Rect viewport;
+        Vec2 topLeftPixel;
+    } cases[] = {
+        {{540, 960}, 2560, {{0, 0}, {540, 960}}, {0, 0}},
+        {{540, 1200}, 3200, {{0, 0}, {540, 1200}}, {0, 0}},
+        {{1080, 960}, 2560, {{270, 0}, {810, 960}}, {270, 0}},
+    };
+    SceneObject& bar = canvas.AddChild("Bar").AlongTop(200);
+    for (const auto& [window, height, viewport, topLeftPixel] : cases) {
+        Screen::Get().Resize(window);
+        Frames();
+        EXPECT_EQ(Screen::Get().Size(), Vec2(1440, height));
+        EXPECT_EQ(Screen::Get().Viewport(), viewport);
+        EXPECT_EQ(Screen::Get().FromWindow(topLeftPixel), Vec2(0, height));
+        EXPECT_EQ(bar.WorldRect(), (Rect{{0, height - 200}, {1440, height}}));
+    }
+    Screen::Get().unsafeTop = 100;
+    EXPECT_EQ(Screen::Get().SafeArea(), (Rect{{0, 0}, {1440, 2460}}));
 }
 
 TEST_F(ControlsTest, NestedLayoutsSettleInOneFrame) {

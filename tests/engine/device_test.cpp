@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/speaker.h"
 #include "engine/device/display.h"
 #include "engine/device/main_loop.h"
 #include "engine/device/web_request.h"
@@ -87,6 +88,19 @@ TEST_F(DeviceTest, SoundsFollowTheSwitchAndAnUnknownOneIsReportedOnce) {
     for (const char* name : {"Tick", "Kazoo", "Kazoo"}) PlaySound(name);
     EXPECT_THAT(Audio::Get().RecentSounds(), ElementsAre("Click"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Kazoo")));
+}
+
+TEST_F(DeviceTest, AnUndecodableSoundIsNamedOnceAndPlaysAsSilence) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::unique_ptr<Speaker> speaker = Speaker::Open();
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(speaker);
+    const std::string garbled = (folder.Path() / "garbled.wav").string();
+    WriteFile(garbled, "nonsense");
+    speaker->PlaySound(garbled);
+    speaker->LoopMusic(garbled);
+    speaker->PlaySound((ProgramFolder() / "assets/sounds/Click.wav").string());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(garbled)));
 }
 
 }  // namespace
