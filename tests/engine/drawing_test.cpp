@@ -211,6 +211,8 @@ TEST_F(DrawingTest, ARippleBendsTheViewAndLeavesNoTrace) {
 TEST_F(DrawingTest, WhatCannotBeDrawnIsReportedOnce) {
     const TemporaryFolder assets;
     WriteFile(assets.Path() / "shaders/broken.glsl", "nonsense");
+    WriteFile(assets.Path() / "shaders/inner.glsl", "// Wraps a faulty file.\n#include \"broken.glsl\"\n");
+    WriteFile(assets.Path() / "shaders/after.glsl", "#include \"ui.glsl\"\nnonsense\n");
     WriteFile(assets.Path() / "pictures/garbled.png", "nonsense");
     WriteFile(assets.Path() / "pictures/cut.png",
               ReadFile(ProgramFolder() / "assets/pictures/app_icon.png").substr(0, 40));
@@ -219,11 +221,15 @@ TEST_F(DrawingTest, WhatCannotBeDrawnIsReportedOnce) {
     canvas = AddCanvas(Root(), "Canvas");
 
     for (const char* id : {"missing", "garbled", "cut"}) Square({400, 400}).Add<Image>(id);
-    Square({400, 400}).Add<Image>("app_icon").material = std::make_shared<Material>("broken");
+    for (const char* shader : {"broken", "inner", "after"}) {
+        Square({400, 400}).Add<Image>("app_icon").material = std::make_shared<Material>(shader);
+    }
     Draw();
     Draw();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing"), HasSubstr("garbled"), HasSubstr("cut.png"),
-                                          HasSubstr("shader broken")));
+                                          HasSubstr("shader broken is faulty: broken.glsl:1"),
+                                          HasSubstr("shader inner is faulty: broken.glsl:1"),
+                                          HasSubstr("shader after is faulty: after.glsl:2")));
 }
 
 TEST_F(DrawingTest, ACaptureDecodesToTheSamePicture) {
