@@ -29,6 +29,7 @@ expect "12 is not WIDTHxHEIGHT" "$game" --size 12
 expect "$scratch/file" "$game" --data-dir "$scratch/file"
 expect "text/en.json is not valid JSON" "$game" --data-dir "$scratch/data" --assets "$scratch/broken"
 expect "say where to keep the game with --data-dir" env -u HOME -u XDG_DATA_HOME "$game"
+expect "$scratch/file/quenzel" env XDG_DATA_HOME="$scratch/file" "$game"
 expect "needs a display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$play"
 
 # A second copy of the game on the same data folder, while the driver plays there and waits for its next command.

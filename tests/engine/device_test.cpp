@@ -82,12 +82,34 @@ TEST_F(DeviceTest, OnlyWebAndMailAddressesAreOpened) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/bin/sh")));
 }
 
-TEST_F(DeviceTest, SoundsFollowTheSwitchAndAnUnknownOneIsReportedOnce) {
+TEST_F(DeviceTest, SoundsAndMusicFollowTheirSwitchesAndAnUnknownNameIsReportedOnce) {
     PlaySound("Click");
     Audio::Get().SetSoundOn(false);
     for (const char* name : {"Tick", "Kazoo", "Kazoo"}) PlaySound(name);
     EXPECT_THAT(Audio::Get().RecentSounds(), ElementsAre("Click"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Kazoo")));
+
+    Audio::Get().PlayMusic("MenuMusic");
+    Audio::Get().SetMusicOn(false);
+    Audio::Get().PlayMusic("Humming");
+    EXPECT_EQ(Audio::Get().Music(), "MenuMusic") << "the last track that exists";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("music/Humming.wav")));
+}
+
+TEST_F(DeviceTest, AnIdIsDrawnOnceForEachDataFolder) {
+    const auto restart = [this] {
+        engine.reset();
+        engine.emplace(options);
+        return Device::Get().UniqueId();
+    };
+    options.simulatedStart.reset();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // A device of its own would be heard.
+    const std::string id = restart();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(restart(), id);
+    options.dataFolder = folder.Path() / "other";
+    EXPECT_NE(restart(), id);
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(DeviceTest, AnUndecodableSoundIsNamedOnceAndPlaysAsSilence) {
