@@ -1,4 +1,7 @@
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "base/bad_input.h"
 #include "engine/resources/assets.h"
@@ -68,6 +71,27 @@ TEST_F(ResourcesTest, SettingsAreOneTableInWalModeForOneCopyOfTheGameAtATime) {
     RestartEngine();
     EXPECT_EQ(Settings::Get().GetInt("number"), 7);
     EXPECT_THAT(OtherConnection(file).Query("SELECT count(*) FROM settings"), ElementsAre(HasSubstr("locked")));
+}
+
+TEST_F(ResourcesTest, ASaveThatFailsIsReportedOnceAndTriedAgain) {
+    constexpr rlim_t Room = 64 << 10;
+    const std::string big(Room, 'x');
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{Room, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);  // Only a file that would grow past the limit is refused, as on a full disk.
+    setrlimit(RLIMIT_FSIZE, &full);
+    Settings::Get().SetText("big", big);
+    Settings::Get().Save();
+    Settings::Get().SetInt("small", 1);
+    Settings::Get().Save();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Progress is not being saved")));
+
+    Settings::Get().Save();
+    RestartEngine();
+    EXPECT_EQ(Settings::Get().GetText("big"), big);
+    EXPECT_EQ(Settings::Get().GetInt("small"), 1);
 }
 
 TEST_F(ResourcesTest, AnUnusableDataFolderIsNamedAndLeftAlone) {
