@@ -73,6 +73,15 @@ TEST_F(ResourcesTest, SettingsAreOneTableInWalModeForOneCopyOfTheGameAtATime) {
     EXPECT_THAT(OtherConnection(file).Query("SELECT count(*) FROM settings"), ElementsAre(HasSubstr("locked")));
 }
 
+TEST_F(ResourcesTest, GoingToTheBackgroundPutsTheSettingsInTheirFile) {
+    const auto inFile = [this] { return ReadFile(folder.Path() / "settings.db").find("Marker") != std::string::npos; };
+    Settings::Get().SetText("Marker", "1");
+    Frames();
+    EXPECT_FALSE(inFile()) << "saved only to the log beside it";
+    engine->SetPaused(true);
+    EXPECT_TRUE(inFile());
+}
+
 TEST_F(ResourcesTest, ASaveThatFailsIsReportedOnceAndTriedAgain) {
     constexpr rlim_t Room = 64 << 10;
     const std::string big(Room, 'x');
