@@ -79,6 +79,22 @@ TEST_F(AnimatorTest, AFieldIsWrittenAndAnnouncedAndASampledClipFiresNoEvent) {
     EXPECT_EQ(gauge.shown.back(), 10);
 }
 
+TEST_F(AnimatorTest, AnEventThatThrowsEndsOnlyItself) {
+    animator
+        .AddState("Wave", Clip(0.2f)
+                              .ShiftX(object, {{0, 0}, {0.2f, 10, Ease::Linear}})
+                              .Event(0.1f, {object, [] { throw std::runtime_error("cramp"); }})
+                              .Event(0.1f, Note("after"))
+                              .Event(0.2f, Note("end")))
+        .Then("Rest");
+    animator.AddState("Rest");
+    RunFor(0.5);
+    EXPECT_THAT(notes, ElementsAre("after", "end"));
+    EXPECT_EQ(animator.CurrentState().name, "Rest");
+    EXPECT_EQ(object.shift.x, 10);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cramp")));
+}
+
 TEST_F(AnimatorTest, HidingPausesAClipAndItsLaterEvents) {
     animator.AddState("Only", Clip(0.1f).Hide(0.05f, object).Event(0.05f, Note("after")));
     RunFor(1);
