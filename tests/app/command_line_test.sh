@@ -27,6 +27,7 @@ expect "--bogus" "$game" --bogus
 expect "--bogus" "$drive" --bogus
 expect "12 is not WIDTHxHEIGHT" "$game" --size 12
 expect "$scratch/file" "$game" --data-dir "$scratch/file"
+expect "$scratch/file" "$drive" --data-dir "$scratch/file"
 expect "$scratch/file is no folder of assets" "$game" --data-dir "$scratch/data" --assets "$scratch/file"
 expect "text/en.json is not valid JSON" "$game" --data-dir "$scratch/data" --assets "$scratch/broken"
 expect "say where to keep the game with --data-dir" env -u HOME -u XDG_DATA_HOME "$game"
