@@ -27,21 +27,26 @@ std::string Fetch(const std::string& address, WebLimits limits = {}) {
 
 using DeviceTest = EngineTest;
 
-/// Notes each pause notice with the frame and the time at which it came.
+void PushEvent(Uint32 type) {
+    SDL_Event event{.type = type};
+    SDL_PushEvent(&event);
+}
+
+/// Notes each pause notice with the frame and the time at which it came, and closes the window in the first frame
+/// after coming back.
 struct PauseWitness : Component {
     void OnPause(bool paused) override {
         notices.push_back(fmt::format("{} at frame {}", paused ? "paused" : "resumed", Clock::Get().FrameCount()));
         times.push_back(Clock::Get().UtcNow());
     }
 
+    void Update() override {
+        if (notices.size() == 2) PushEvent(SDL_QUIT);
+    }
+
     std::vector<std::string> notices;
     std::vector<Clock::Instant> times;
 };
-
-void PushEvent(Uint32 type) {
-    SDL_Event event{.type = type};
-    SDL_PushEvent(&event);
-}
 
 TEST_F(DeviceTest, WebRequestsSucceedOnlyWithAWholeAnswerWithinTheLimits) {
     const std::string good = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nreef";
@@ -58,21 +63,19 @@ TEST_F(DeviceTest, NothingRunsInTheBackgroundAndClosingGoesThereFirst) {
     Display display;
     const PauseWitness& witness = Root().AddChild("Witness").Add<PauseWitness>();
     Frames();
-    constexpr auto Away = std::chrono::milliseconds(300);
+    static constexpr auto Away = std::chrono::milliseconds(300);
     PushEvent(SDL_APP_WILLENTERBACKGROUND);
-    std::thread user([&] {
+    std::thread user([] {
         std::this_thread::sleep_for(Away);
         PushEvent(SDL_APP_DIDENTERFOREGROUND);
-        std::this_thread::sleep_for(Away);
-        PushEvent(SDL_QUIT);
     });
     RunMainLoop(*engine, display);
     user.join();
 
-    ASSERT_EQ(witness.notices.size(), 3u);
-    EXPECT_THAT(witness.notices, ElementsAre("paused at frame 1", "resumed at frame 1", testing::StartsWith("paused")));
-    EXPECT_NE(witness.notices[2], witness.notices[1]) << "frames ran in the foreground";
-    EXPECT_GE(witness.times[1] - witness.times[0], Away) << "the clock moved on in the background";
+    EXPECT_THAT(witness.notices, ElementsAre("paused at frame 1", "resumed at frame 1", "paused at frame 2"));
+    ASSERT_EQ(witness.times.size(), 3u);
+    // The loop started a little after the user began to wait.
+    EXPECT_GE(witness.times[1] - witness.times[0], Away / 2) << "the clock moved on in the background";
 }
 
 TEST_F(DeviceTest, OnlyWebAndMailAddressesAreOpened) {
