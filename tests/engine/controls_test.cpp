@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hit_test.h"
@@ -37,6 +38,30 @@ TEST_F(ControlsTest, AnchorsFollowTheParentAndMovingKeepsThePlace) {
     EXPECT_EQ(badge.WorldRect(), (Rect{{1330, 2350}, {1430, 2400}}));
 }
 
+TEST_F(ControlsTest, TallerWindowsGetMoreHeightAndWiderOnesSideBars) {
+    const struct {
+        glm::ivec2 window;
+        float height;
+        Rect viewport;
+        Vec2 topLeftPixel;
+    } cases[] = {
+        {{540, 960}, 2560, {{0, 0}, {540, 960}}, {0, 0}},
+        {{540, 1200}, 3200, {{0, 0}, {540, 1200}}, {0, 0}},
+        {{1080, 960}, 2560, {{270, 0}, {810, 960}}, {270, 0}},
+    };
+    SceneObject& bar = canvas.AddChild("Bar").AlongTop(200);
+    for (const auto& [window, height, viewport, topLeftPixel] : cases) {
+        Screen::Get().Resize(window);
+        Frames();
+        EXPECT_EQ(Screen::Get().Size(), Vec2(1440, height));
+        EXPECT_EQ(Screen::Get().Viewport(), viewport);
+        EXPECT_EQ(Screen::Get().FromWindow(topLeftPixel), Vec2(0, height));
+        EXPECT_EQ(bar.WorldRect(), (Rect{{0, height - 200}, {1440, height}}));
+    }
+    Screen::Get().unsafeTop = 100;
+    EXPECT_EQ(Screen::Get().SafeArea(), (Rect{{0, 0}, {1440, 2460}}));
+}
+
 TEST_F(ControlsTest, NestedLayoutsSettleInOneFrame) {
     const StackStyle style{.spacing = 10, .padding = Insets::All(20), .stretches = true, .fitsLength = true};
     SceneObject& column = AddColumn(canvas, "Column", style).SetWidth(440).Pin(Anchor::BottomLeft);
@@ -70,6 +95,53 @@ TEST_F(ControlsTest, OnlyAPressAndReleaseOnTheTopmostButtonClicks) {
     cover.touchable = false;
     Drag(center, center);
     EXPECT_EQ(clicks, 2);
+}
+
+/// Notes each pointer event that it hears, once for a run of drags.
+struct PointerWitness : Component, PressHandler, DragHandler {
+    void Note(std::string event) {
+        if (events.empty() || events.back() != event || event != "drag") events.push_back(std::move(event));
+    }
+    void OnPointerDown(const PointerEvent&) override { Note("down"); }
+    void OnPointerUp(const PointerEvent&) override { Note("up"); }
+    void OnPointerExit(const PointerEvent&) override { Note("exit"); }
+    void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
+    void OnPointerClick(const PointerEvent&) override { Note("click"); }
+    void OnBeginDrag(const PointerEvent& event) override { Note(fmt::format("begin at {}", event.position.x)); }
+    void OnDrag(const PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(const PointerEvent&) override { Note("end"); }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(ControlsTest, PointerEventsComeInOrder) {
+    auto& pad = canvas.AddChild("Pad").SetSize({200, 200}).Pin(Anchor::BottomLeft).Add<PointerWitness>();
+    Input::Get().Press({100, 100});
+    Frames();
+    Input::Get().Move({140, 100});
+    Frames();
+    Input::Get().Move({400, 100});
+    Frames();
+    Input::Get().Move({100, 100});
+    Input::Get().Release({100, 100});
+    Frames(2);
+    EXPECT_THAT(pad.events,
+                testing::ElementsAre("down", "begin at 140", "drag", "exit", "drag", "enter", "up", "click", "end"));
+}
+
+TEST_F(ControlsTest, AClickHandlerMayThrowOrDestroyItsOwnButtonWithoutHarmToTheOthers) {
+    Button& button = canvas.AddChild("Button").SetSize({200, 200}).Add<Button>();
+    const Vec2 center = button.Object().WorldPosition();
+    button.OnClick(button, [] { throw std::runtime_error("jammed"); });
+    button.OnClick(button, [&] { button.Object().Destroy(); });
+    button.OnClick(button, [&] { ++clicks; });
+    const Ref<Button> kept = button;
+    Drag(center, center);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(kept);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("jammed")));
+    Drag(center, center);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, AScrollTakesThePressCoastsAndSpringsBack) {

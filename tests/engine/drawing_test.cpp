@@ -122,6 +122,26 @@ TEST_F(DrawingTest, PicturesAreFittedFilledAndGreyed) {
     EXPECT_THAT(At(150, 900), Looks(Color{0.3f, 0.3f, 0.3f}));
 }
 
+TEST_F(DrawingTest, ASlicedPictureKeepsItsBorderAndATintMultiplies) {
+    // Forty pixels square: a red frame ten wide about white.
+    Bitmap frameOf({40, 40});
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const std::uint8_t inside = std::min({x, y, 39 - x, 39 - y}) < 10 ? 0 : 255;
+            std::ranges::copy(std::array<std::uint8_t, 4>{255, inside, inside, 255}, frameOf.At(x, y));
+        }
+    }
+    Pictures::Get().Provide("frame", {frameOf.size, Picture::Pixels([frameOf] { return frameOf; })});
+    Image& sliced = Square({400, 400}).Add<Image>("frame", Image::Mode::Sliced);
+    sliced.border = Insets::All(10);
+    Square({1000, 400}).Add<Image>("frame", Image::Mode::Stretch).color = Color{0, 0, 1};
+    Draw();
+    EXPECT_THAT(At(205, 400), Looks(Red));
+    EXPECT_THAT(At(240, 400), Looks(White));
+    EXPECT_THAT(At(840, 400), Looks(Black)) << "red tinted blue";
+    EXPECT_THAT(At(1000, 400), Looks(Blue));
+}
+
 TEST_F(DrawingTest, TextIsCentredOutlinedAndColoured) {
     const TextStyle style{.size = 400, .color = Red, .outlineWidth = 40, .outline = Blue};
     Square({400, 400}).Add<Text>("l", style);
@@ -191,6 +211,8 @@ TEST_F(DrawingTest, ARippleBendsTheViewAndLeavesNoTrace) {
 TEST_F(DrawingTest, WhatCannotBeDrawnIsReportedOnce) {
     const TemporaryFolder assets;
     WriteFile(assets.Path() / "shaders/broken.glsl", "nonsense");
+    WriteFile(assets.Path() / "shaders/inner.glsl", "// Wraps a faulty file.\n#include \"broken.glsl\"\n");
+    WriteFile(assets.Path() / "shaders/after.glsl", "#include \"ui.glsl\"\nnonsense\n");
     WriteFile(assets.Path() / "pictures/garbled.png", "nonsense");
     WriteFile(assets.Path() / "pictures/cut.png",
               ReadFile(ProgramFolder() / "assets/pictures/app_icon.png").substr(0, 40));
@@ -199,11 +221,15 @@ TEST_F(DrawingTest, WhatCannotBeDrawnIsReportedOnce) {
     canvas = AddCanvas(Root(), "Canvas");
 
     for (const char* id : {"missing", "garbled", "cut"}) Square({400, 400}).Add<Image>(id);
-    Square({400, 400}).Add<Image>("app_icon").material = std::make_shared<Material>("broken");
+    for (const char* shader : {"broken", "inner", "after"}) {
+        Square({400, 400}).Add<Image>("app_icon").material = std::make_shared<Material>(shader);
+    }
     Draw();
     Draw();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing"), HasSubstr("garbled"), HasSubstr("cut.png"),
-                                          HasSubstr("shader broken")));
+                                          HasSubstr("shader broken is faulty: broken.glsl:1"),
+                                          HasSubstr("shader inner is faulty: broken.glsl:1"),
+                                          HasSubstr("shader after is faulty: after.glsl:2")));
 }
 
 TEST_F(DrawingTest, ACaptureDecodesToTheSamePicture) {

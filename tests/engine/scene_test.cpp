@@ -86,6 +86,23 @@ TEST_F(SceneTest, WaitsEndAtTheirPointOfTheFrame) {
     EXPECT_THAT(Taken(), ElementsAre("seconds", "open"));
 }
 
+TEST_F(SceneTest, GameTimeFollowsTheScaleAndPassesOverAHitchButRealTimeDoesNot) {
+    Component& host = Host();
+    Clock::Get().timeScale = 0.5f;
+    host.Run(Note(Seconds(1), "game"));
+    host.Run(Note(RealSeconds(1), "real"));
+    RunFor(1.1);
+    EXPECT_THAT(Taken(), ElementsAre("real"));
+    EXPECT_FLOAT_EQ(FrameTime(), 0.5f * FrameSeconds);
+    RunFor(1);
+    EXPECT_THAT(Taken(), ElementsAre("game"));
+
+    const double before = Clock::Get().Time();
+    engine->Step(10);
+    EXPECT_FLOAT_EQ(FrameTime(), 0.5f * Clock::MaxFrameTime);
+    EXPECT_NEAR(Clock::Get().Time() - before, 0.5f * Clock::MaxFrameTime, 1e-6);
+}
+
 TEST_F(SceneTest, ARoutineStopsWithItsHostEvenFromWithin) {
     for (const auto end :
          {+[](SceneObject& host) { host.Destroy(); }, +[](SceneObject& host) { host.SetActive(false); }}) {
@@ -109,6 +126,27 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsRoutine) {
     Frames(3);
     EXPECT_THAT(journal, ElementsAre("released", "carried on"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("oops")));
+}
+
+/// Fails in every step it is given.
+struct Faulty : Component {
+    void Update() override { throw std::runtime_error("faulty update"); }
+    void LateUpdate() override { throw std::runtime_error("faulty late update"); }
+    void OnPause(bool) override { throw std::runtime_error("faulty pause"); }
+};
+
+TEST_F(SceneTest, AnExceptionInAStepEndsOnlyThatStep) {
+    Root().AddChild("a").Add<Faulty>();
+    Root().AddChild("b").Add<Witness>(journal);
+    Frames();
+    engine->SetPaused(true);
+    EXPECT_THAT(Taken(), ElementsAre("b:Awake", "b:Enable", "b:Start", "b:Update", "b:Late"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("faulty update"), HasSubstr("faulty late update"), HasSubstr("faulty pause")));
+    engine->SetPaused(false);
+    Frames();
+    EXPECT_THAT(Taken(), ElementsAre("b:Update", "b:Late"));
+    EXPECT_EQ(TakeErrors().size(), 3u);
 }
 
 TEST_F(SceneTest, ACallbackMayDropItselfAndIsSkippedOnceItsOwnerIsGone) {

@@ -44,6 +44,12 @@ TEST_F(TextTest, PairsAreKerned) {
     EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 1);
 }
 
+TEST_F(TextTest, BoldIsSetInTheHeadingFont) {
+    const TextStyle body{.font = Font::Body};
+    EXPECT_EQ(Add("<b>Clownfish</b>", body).PreferredSize().x, WidthOf("Clownfish"));
+    EXPECT_NE(Add("Clownfish", body).PreferredSize().x, WidthOf("Clownfish"));
+}
+
 TEST_F(TextTest, OnlyKnownTagsAreTakenOut) {
     EXPECT_EQ(Add("<b>a</b><color=#ff0000>b</color><icon=icons/coin>c").PlainText(), "abc");
     EXPECT_EQ(Add("1 < 2 <i>x</b> <color=red> <").PlainText(), "1 < 2 <i>x <color=red> <");

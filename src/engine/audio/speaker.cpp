@@ -68,7 +68,10 @@ void Speaker::SetPaused(bool pause) {
 Mix_Chunk* Speaker::Load(const std::string& file) {
     const auto [entry, isNew] = chunks.try_emplace(file);
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+        // The file is closed here: the mixer leaves it open when it cannot make sense of the first bytes.
+        SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+        entry->second.reset(source ? Mix_LoadWAV_RW(source, 0) : nullptr, Mix_FreeChunk);
+        if (source) SDL_RWclose(source);
         if (!entry->second) Log::Error("The sound {} cannot be decoded: {}", file, Mix_GetError());
     }
     return entry->second.get();

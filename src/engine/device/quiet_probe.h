@@ -3,7 +3,7 @@
 namespace quenzel {
 
 /// Mutes standard error while it lives. The system's sound and display libraries complain there at length while SDL
-/// tries them in turn, which would bury the one message that matters.
+/// tries them in turn, and the image library about a damaged file, which would bury the one message that matters.
 class QuietProbe {
 public:
     QuietProbe();

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/bad_input.h"
+#include "engine/device/quiet_probe.h"
 
 namespace quenzel {
 namespace {
@@ -40,7 +41,11 @@ Bitmap DecodeBitmap(std::string_view bytes, std::string_view source) {
     if (!bytes.starts_with(PngSignature) && !bytes.starts_with(JpegSignature)) {
         throw BadInput("The picture {} is neither PNG nor JPEG", source);
     }
-    const Surface decoded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), /*freesrc=*/1));
+    const Surface decoded = [&] {
+        // The image library tells standard error about a damaged file as well; the message below says it better.
+        const QuietProbe quiet;
+        return Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), /*freesrc=*/1));
+    }();
     const Surface rgba = Own(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) throw BadInput("The picture {} cannot be decoded: {}", source, SDL_GetError());
     if (!IsSaneSize({rgba->w, rgba->h})) throw BadInput("The picture {} is too large", source);

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 Assets::Assets(std::vector<fs::path> folders) : folders(std::move(folders)) {
     for (const fs::path& folder : this->folders) {
-        if (!fs::is_directory(folder)) throw BadInput("The assets folder {} does not exist", folder.string());
+        if (!fs::is_directory(folder)) throw BadInput("{} is no folder of assets", folder.string());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/resources/settings.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -13,9 +14,11 @@ class Settings::Database {
 public:
     explicit Database(std::filesystem::path file) : path(std::move(file)) {
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open(path.c_str(), &opened);
+        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         connection.reset(opened);
         Check(result);
+        // A file that belongs to someone else is opened for reading only, and would fail later with a vaguer message.
+        if (sqlite3_db_readonly(connection.get(), "main") == 1) Check(SQLITE_READONLY);
         // Holding the lock for good is what keeps a second copy of the game out.
         Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
         Execute("BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value); COMMIT");
@@ -59,6 +62,8 @@ private:
     int Check(int result) const {
         if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
         if (result == SQLITE_BUSY) throw BadInput("{} is in use by another copy of the game", path.string());
+        if (result == SQLITE_READONLY) throw BadInput("{} cannot be written", path.string());
+        if (result == SQLITE_CANTOPEN) throw BadInput("{} can be neither opened nor made", path.string());
         throw BadInput("Cannot use {}: {}", path.string(), sqlite3_errstr(result));
     }
 
@@ -82,6 +87,8 @@ Settings::Settings(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw BadInput("Cannot use the data folder {}: {}", folder.string(), error.message());
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        throw BadInput("The data folder {} cannot be written", folder.string());
     database = std::make_unique<Database>(folder / "settings.db");
     values = database->ReadAll();
 }

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/scene/ref.h"
 
 namespace quenzel {
@@ -55,7 +56,8 @@ private:
 
 using Action = Callback<>;
 
-/// Callbacks that are called in the order added. One added during a call first hears the next call.
+/// Callbacks that are called in the order added. One added during a call first hears the next call. An exception in
+/// one is logged and keeps none of the others from being called.
 template <class... Args>
 class CallbackList {
 public:
@@ -67,7 +69,7 @@ public:
     void Clear() { callbacks.clear(); }
 
     void operator()(Args... args) const {
-        for (const auto& callback : std::vector(callbacks)) callback(args...);
+        for (const auto& callback : std::vector(callbacks)) Guarded([&] { callback(args...); });
     }
 
 private:

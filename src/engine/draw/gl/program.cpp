@@ -1,5 +1,7 @@
 #include "engine/draw/gl/program.h"
 
+#include <regex>
+
 #include "base/bad_input.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -14,25 +16,49 @@ constexpr const char* FragmentPreamble =
     "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
     "#define varying in\nout vec4 result;\n";
 
-std::string ReadSource(std::string_view file, int depth = 0) {
+/// The source with its includes in place. Each file is a source string of its own, numbered by its place in `files`,
+/// so that the compiler's words can name the file and line.
+std::string ReadSource(std::string_view file, std::vector<std::string>& files, int depth = 0) {
     if (depth > MaxIncludeDepth) throw BadInput("The shader file {} includes itself", file);
-    std::string source;
+    const std::size_t index = files.size();
+    files.emplace_back(file);
+    std::string source = fmt::format("#line 1 {}\n", index);
+    int number = 0;
     for (const std::string& line : Split(Assets::Get().Read(fmt::format("shaders/{}", file)), '\n')) {
+        ++number;
         const std::vector<std::string> pieces = Split(line, '"');
-        source += pieces.size() == 3 && pieces[0] == "#include " ? ReadSource(pieces[1], depth + 1) : line + '\n';
+        if (pieces.size() == 3 && pieces[0] == "#include ") {
+            source += ReadSource(pieces[1], files, depth + 1) + fmt::format("#line {} {}\n", number + 1, index);
+        } else {
+            source += line + '\n';
+        }
     }
     return source;
 }
 
+/// Puts the files' names in place of the numbers of their source strings, as in "0:5(1): error: …".
+std::string NameFiles(const std::string& words, const std::vector<std::string>& files) {
+    static const std::regex Place(R"((\d+):(\d+))");
+    std::string named;
+    auto rest = words.cbegin();
+    for (std::sregex_iterator match(words.begin(), words.end(), Place), end; match != end; ++match) {
+        const std::size_t index = std::stoul((*match)[1]);
+        named.append(rest, (*match)[0].first);
+        named += index < files.size() ? fmt::format("{}:{}", files[index], (*match)[2].str()) : match->str();
+        rest = (*match)[0].second;
+    }
+    return named.append(rest, words.cend());
+}
+
 /// Throws with the compiler's or the linker's words unless `status` says that all went well.
 void Check(GLuint object, GLenum status, decltype(glGetShaderiv) ask, decltype(glGetShaderInfoLog) explain,
-           std::string_view shader) {
+           std::string_view shader, const std::vector<std::string>& files) {
     GLint succeeded = GL_FALSE;
     ask(object, status, &succeeded);
     if (succeeded) return;
     std::array<char, 1024> words{};
     explain(object, words.size(), nullptr, words.data());
-    throw BadInput("The shader {} is faulty: {}", shader, Trim(words.data()));
+    throw BadInput("The shader {} is faulty: {}", shader, NameFiles(std::string(Trim(words.data())), files));
 }
 
 }  // namespace
@@ -47,7 +73,8 @@ Program::Program(std::string_view shader) {
 }
 
 void Program::Build(std::string_view shader) {
-    const std::string source = ReadSource(fmt::format("{}.glsl", shader));
+    std::vector<std::string> files;
+    const std::string source = ReadSource(fmt::format("{}.glsl", shader), files);
     for (const GLenum kind : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
         const GLuint stage = glCreateShader(kind);
         const char* const texts[] = {kind == GL_VERTEX_SHADER ? VertexPreamble : FragmentPreamble, source.c_str()};
@@ -55,10 +82,10 @@ void Program::Build(std::string_view shader) {
         glCompileShader(stage);
         glAttachShader(name, stage);
         glDeleteShader(stage);  // It lasts as long as the program does.
-        Check(stage, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, shader);
+        Check(stage, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, shader, files);
     }
     glLinkProgram(name);
-    Check(name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, shader);
+    Check(name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, shader, files);
 }
 
 GLint Program::Locate(std::string_view uniform) {
