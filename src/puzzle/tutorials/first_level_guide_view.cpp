@@ -45,7 +45,8 @@ FirstLevelGuide& BuildFirstLevelGuide(SceneObject& parent, PuzzleScene& scene, f
     popup.At(Anchor::Bottom, {0, wheelCenter + DragSubmissionWidget::Diameter / 2 + 16}).SetActive(false);
     guide.FtuePopupBackground = popup;
     guide.FtueText = text;
-    guide.matchPopupPlace = object.AddChild("MatchPlace").At(Anchor::Top, {0, -500});
+    // Above a match's wheel, where it leaves the score cards and the board in sight.
+    guide.matchPopupPlace = scene.Wheel().Object().AddChild("MatchPlace").At(Anchor::Top, {0, 40});
 
     auto& animator = guide.FtueRoot->Add<Animator>();
     guide.FtueAnimator = animator;
