@@ -40,7 +40,7 @@ FirstLevelGuide& BuildFirstLevelGuide(SceneObject& parent, PuzzleScene& scene, f
     hand.pivot = {0.5f, 0.96f};
     hand.angle = 22;
 
-    auto [popup, text] = theme::Tooltip(object, "", Anchor::Bottom, 1120);
+    auto [popup, text] = theme::Tooltip(object, "", Anchor::Bottom, 940);
     text.style = theme::BodyText(64);
     popup.At(Anchor::Bottom, {0, wheelCenter + DragSubmissionWidget::Diameter / 2 + 16}).SetActive(false);
     guide.FtuePopupBackground = popup;
