@@ -29,7 +29,7 @@ void EventRewardCell::Init(const Reward& reward, bool suppressWords) {
 }
 
 void EventRewardCell::InitAdFree() {
-    text->text = Tr("RemoveAds");
+    text->text = Tr("NoAds");
     image->picture = ImageForAdFree;
 }
 
