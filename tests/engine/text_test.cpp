@@ -26,6 +26,15 @@ TEST_F(TextTest, WrapsAtBlanksAndNewlines) {
     EXPECT_EQ(RowsOf("", twoWords), 0);
 }
 
+TEST_F(TextTest, ACentredParagraphEndsInNoLoneWord) {
+    const float fourWords = WidthOf("reef reef reef reef");
+    const auto widthOf = [&](Vec2 alignment) {
+        return Add("reef reef reef reef reef", {.alignment = alignment, .wraps = true}, {fourWords, 0}).PreferredSize();
+    };
+    EXPECT_EQ(widthOf(Anchor::Center), Vec2(WidthOf("reef reef reef"), 2 * 1.25f * TextStyle().size));
+    EXPECT_EQ(widthOf(Anchor::Left).x, fourWords) << "ragged text keeps its rows full";
+}
+
 TEST_F(TextTest, ShrinksOnlyAsFarAsItMustAndMay) {
     const float width = WidthOf("Clownfish");
     Text& text = Add("Clownfish", {}, {width, 100});

@@ -142,7 +142,7 @@ TEST_F(OwnAdverts, AnOfferShowsTheRoundedAmountsThatItPays) {
 
 TEST_F(OwnAdverts, TheDailyOfferSellsFromItsAdvertAndItsCell) {
     Advertise(game, StartDailyOffer("Coins"));
-    EXPECT_TRUE(game.Shows("2500"));
+    EXPECT_TRUE(game.Shows("2,500"));
     Close();
     Advertise(game, StartDailyOffer("Gems"));
     Buy("Buy");

@@ -11,8 +11,28 @@ constexpr float Unlimited = std::numeric_limits<float>::infinity();
 constexpr float Slack = 0.5f;
 constexpr int ShrinkSteps = 7;
 
+constexpr int BalanceSteps = 10;
+
+/// The narrowest rows that are no more in number, so that a centred paragraph does not end in a lone word.
+std::vector<ShapedText::Row> Balanced(const ShapedText& text, std::vector<ShapedText::Row> rows) {
+    if (rows.size() < 2) return rows;
+    float tooNarrow = 0, fits = WidestRow(rows);
+    for (int step = 0; step < BalanceSteps; ++step) {
+        const float width = (tooNarrow + fits) / 2;
+        std::vector<ShapedText::Row> narrower = text.Break(width);
+        if (narrower.size() > rows.size() || WidestRow(narrower) > width) {
+            tooNarrow = width;
+        } else {
+            fits = width;
+            rows = std::move(narrower);
+        }
+    }
+    return rows;
+}
+
 TextLayout LayOut(const ShapedText& text, const TextStyle& style, Vec2 room, float size, bool cutWords = false) {
     TextLayout layout{size, text.Break(style.wraps ? room.x / size : Unlimited, cutWords)};
+    if (style.wraps && !cutWords && style.alignment.x == Anchor::Center.x) layout.rows = Balanced(text, layout.rows);
     const float height = 1 + style.lineSpacing * static_cast<float>(Count(layout.rows) - 1);
     layout.overflows = WidestRow(layout.rows) * size > room.x || height * size > room.y;
     return layout;

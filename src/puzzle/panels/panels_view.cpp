@@ -38,6 +38,25 @@ PanelParts AddPanel(SceneObject& parent, std::string title, Role role, Action cl
     return {root.SetActive(false), frame.body};
 }
 
+/// Makes a list as tall as what it holds, up to a height beyond which it scrolls.
+class FitsContent : public Layout {
+public:
+    FitsContent(ScrollView& view, SceneObject& note, float tallest) : view(view), note(note), tallest(tallest) {}
+
+    void Arrange() override {
+        RebuildLayout(*view.content);
+        RebuildLayout(note);
+        const float held = note.IsActive() ? note.Size().y : view.content->Size().y;
+        Object().SetHeight(std::min(held + 40, tallest));
+    }
+    bool PlacesChildren() const override { return false; }
+
+private:
+    ScrollView& view;
+    SceneObject& note;
+    float tallest;
+};
+
 SceneObject& AddSection(SceneObject& body, std::string name) {
     return AddColumn(body, std::move(name), {.spacing = 32, .stretches = true, .fitsLength = true});
 }
@@ -77,6 +96,7 @@ void AddBonusList(WordLists& lists, PuzzleScene& scene) {
         .cellSize = {330, 136}, .columns = 3, .spacing = Vec2(22), .padding = {.top = 16}, .fitsHeight = true};
     lists.bonusWordParent = AddGrid(*view.content, "Words", grid);
     lists.noBonusWords = AddEmptyNote(view.Object(), "icons/word", Tr("NoBonusWords")).SetWidth(900);
+    view.Object().Add<FitsContent>(view, *lists.noBonusWords, 760);
 }
 
 void AddLootList(WordLists& lists, PuzzleScene& scene) {

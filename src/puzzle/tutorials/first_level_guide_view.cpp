@@ -40,12 +40,13 @@ FirstLevelGuide& BuildFirstLevelGuide(SceneObject& parent, PuzzleScene& scene, f
     hand.pivot = {0.5f, 0.96f};
     hand.angle = 22;
 
-    auto [popup, text] = theme::Tooltip(object, "", Anchor::Bottom, 1120);
+    auto [popup, text] = theme::Tooltip(object, "", Anchor::Bottom, 940);
     text.style = theme::BodyText(64);
     popup.At(Anchor::Bottom, {0, wheelCenter + DragSubmissionWidget::Diameter / 2 + 16}).SetActive(false);
     guide.FtuePopupBackground = popup;
     guide.FtueText = text;
-    guide.matchPopupPlace = object.AddChild("MatchPlace").At(Anchor::Top, {0, -500});
+    // Above a match's wheel, where it leaves the score cards and the board in sight.
+    guide.matchPopupPlace = scene.Wheel().Object().AddChild("MatchPlace").At(Anchor::Top, {0, 40});
 
     auto& animator = guide.FtueRoot->Add<Animator>();
     guide.FtueAnimator = animator;

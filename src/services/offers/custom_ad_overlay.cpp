@@ -1,6 +1,7 @@
 #include "services/offers/custom_ad_overlay.h"
 
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/resources/localisation.h"
 #include "services/ads/event_ad_texts.h"
 #include "services/analytics/orv_analytics_manager.h"
@@ -61,7 +62,8 @@ void DailyOfferAdOverlay::Start() {
     button->SetProduct(offer->IapId);
     if (!OptionalCoinsLabel) return;
     const Product* product = button->GetProduct();
-    OptionalCoinsLabel->text = FillIn(OptionalCoinsLabel->text, product ? TotalOf(*product, CurrencyType::Shell) : 0);
+    OptionalCoinsLabel->text =
+        FillIn(OptionalCoinsLabel->text, WithThousands(product ? TotalOf(*product, CurrencyType::Shell) : 0));
 }
 
 bool DailyOfferAdOverlay::OnTryBuy(const OrvIAPButton&) {

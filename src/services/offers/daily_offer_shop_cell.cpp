@@ -1,5 +1,6 @@
 #include "services/offers/daily_offer_shop_cell.h"
 
+#include "base/text.h"
 #include "engine/resources/localisation.h"
 #include "services/store/overlay_iap_delegate.h"
 #include "services/store/reward_row.h"
@@ -43,7 +44,8 @@ void DailyOfferShopCellMultipleItems::Init(const DailyOffer& offer, OverlayIapDe
 void DailyOfferShopCellOneItem::Init(const DailyOffer& offer, OverlayIapDelegate& iapDelegate) {
     DailyOfferShopCell::Init(offer, iapDelegate);
     for (const Payout& payout : PayoutsOf(*buyButton)) {
-        if (const auto paid = CurrencyOf(payout)) quantityField->text = FillIn(quantityField->text, paid->amount);
+        if (const auto paid = CurrencyOf(payout))
+            quantityField->text = FillIn(quantityField->text, WithThousands(paid->amount));
     }
 }
 

@@ -20,6 +20,18 @@ constexpr float UpgradeSoundDelay = 1.15f;
 constexpr float UpgradeIncomeDelay = 0.95f;
 constexpr float BarDelay = 1, BarFillSeconds = 1;
 
+/// Slides the object sideways so that none of its children reaches past the edges of `room`.
+void KeepInside(SceneObject& object, const Rect& room) {
+    float shift = 0;
+    for (const auto& child : object.ChildList()) {
+        if (!child->IsActive()) continue;
+        const Rect rect = child->WorldRect();
+        shift = std::max(shift, room.min.x - rect.min.x);
+        shift = std::min(shift, room.max.x - rect.max.x);
+    }
+    if (shift != 0) object.SetWorldPosition(Vec2(object.WorldPosition()) + Vec2(shift, 0));
+}
+
 }  // namespace
 
 void FishTooltip::Init(Camera& camera, FishAI& fish) {
@@ -37,6 +49,7 @@ void FishTooltip::LateUpdate() {
     Vec3 point = detachFromFish ? parentStartPos : parent->Position();
     point.y = parent->boxCollider->WorldBounds().Max().y;
     Object().SetWorldPosition(Vec2(cam->WorldToScreen(point)));
+    if (const SceneObject* layer = Object().Parent()) KeepInside(Object(), layer->WorldRect().Grown({-16, 0}));
 }
 
 void FishTooltip::DoDelayedFadeout() {

@@ -1,5 +1,6 @@
 #include "ui/cells/loot_cell.h"
 
+#include "base/text.h"
 #include "ui/theme/counters.h"
 
 namespace quenzel {
@@ -20,7 +21,7 @@ void ApplyLootIcon(const std::vector<LootIconConfig>& configs, const Reward& rew
 
 void LootCell::Init(const Reward& reward) {
     ApplyLootIcon(IconConfigs, reward, *Icon);
-    Amount->text = std::to_string(reward.amount);
+    Amount->text = WithThousands(reward.amount);
 }
 
 }  // namespace quenzel
