@@ -11,8 +11,29 @@ constexpr float Unlimited = std::numeric_limits<float>::infinity();
 constexpr float Slack = 0.5f;
 constexpr int ShrinkSteps = 7;
 
+constexpr int BalanceSteps = 8;
+
+/// The rows at the narrowest width that needs no more of them than `width` does, so that a paragraph's last row is not
+/// left with a word or two.
+std::vector<ShapedText::Row> BreakEvenly(const ShapedText& text, float width, bool cutWords) {
+    std::vector<ShapedText::Row> rows = text.Break(width, cutWords);
+    if (cutWords || rows.size() < 2 || width == Unlimited) return rows;
+    float fits = width, tooNarrow = 0;
+    for (int step = 0; step < BalanceSteps; ++step) {
+        const float middle = (fits + tooNarrow) / 2;
+        std::vector<ShapedText::Row> tried = text.Break(middle, cutWords);
+        if (tried.size() > rows.size()) {
+            tooNarrow = middle;
+        } else {
+            fits = middle;
+            rows = std::move(tried);
+        }
+    }
+    return rows;
+}
+
 TextLayout LayOut(const ShapedText& text, const TextStyle& style, Vec2 room, float size, bool cutWords = false) {
-    TextLayout layout{size, text.Break(style.wraps ? room.x / size : Unlimited, cutWords)};
+    TextLayout layout{size, style.wraps ? BreakEvenly(text, room.x / size, cutWords) : text.Break(Unlimited)};
     const float height = 1 + style.lineSpacing * static_cast<float>(Count(layout.rows) - 1);
     layout.overflows = WidestRow(layout.rows) * size > room.x || height * size > room.y;
     return layout;
