@@ -35,6 +35,16 @@ TEST_F(TextTest, ACentredParagraphEndsInNoLoneWord) {
     EXPECT_EQ(widthOf(Anchor::Left).x, fourWords) << "ragged text keeps its rows full";
 }
 
+TEST_F(TextTest, WrappedRowsComeOutEven) {
+    // Four words in room for three would leave one alone on the last row; two rows of two are as few.
+    const float twoWords = WidthOf("reef reef"), room = WidthOf("reef reef reef") + 10;
+    const Vec2 size = Add("reef reef reef reef", {.wraps = true, .lineSpacing = 1}, {room, 0}).PreferredSize();
+    EXPECT_EQ(size.y / TextStyle().size, 2);
+    EXPECT_NEAR(size.x, twoWords, 1);
+    EXPECT_EQ(RowsOf("reef reef reef reef reef", room), 2) << "evening out adds no row";
+    EXPECT_EQ(RowsOf("reef\nreef reef", room), 2) << "a newline still breaks";
+}
+
 TEST_F(TextTest, ShrinksOnlyAsFarAsItMustAndMay) {
     const float width = WidthOf("Clownfish");
     Text& text = Add("Clownfish", {}, {width, 100});

@@ -113,7 +113,7 @@ TEST_F(CollectingTest, ATankThatIsOutOfReachSaysWhatIsMissingAndSellsNothing) {
     Open(OverlayType::BuyTankOverlay);
     game.Wait(1);
     const int missing = Tanks().NextTankConfig()->RequiredHappiness - Tanks().GetTotalHappiness(false);
-    EXPECT_TRUE(game.Shows(fmt::format("{} more happiness", missing)));
+    EXPECT_TRUE(game.Shows(fmt::format("{} more Happiness", missing)));
     EXPECT_FALSE(game.CanTap("Buy"));
 }
 

@@ -22,8 +22,10 @@ void ShowPanelParts(Stage& stage) {
 
     SceneObject& card = theme::Row(body, 360);
     theme::Card(card);
-    theme::WaterWell(card.AddChild("Well").SetSize({300, 300}));
-    BuildLootCell(card).Init({Reward::Type::Shell, 150});
+    SceneObject& well = card.AddChild("Well").SetSize({300, 300});
+    theme::WaterWell(well);
+    theme::Icon(well, "fish/Clownfish", 260);
+    BuildLootCell(card, 220, theme::Ground::Panel).Init({Reward::Type::Shell, 150});
     BuildEventRewardCell(card).Init({Reward::Type::Buck, 40}, false);
     BuildEventRewardCell(card).InitAdFree();
 
@@ -86,7 +88,7 @@ void ShowWaterParts(Stage& stage) {
 
 void ShowMessages(Stage& stage) {
     UIManager& ui = *UIManager::Instance;
-    ui.ShowGenericOverlay(OverlayType::GernericSingleButtonOverlay, "All full", "Your energy is full already.");
+    ui.ShowGenericOverlay(OverlayType::GernericSingleButtonOverlay, "All full", "Your Energy is full already.");
     stage.Wait(1);
     stage.Picture("overlay-message");
     ui.ShowGenericOverlay(OverlayType::GenericMultiButtonOverlay, "Leave the match?", "Leaving now counts as a loss.");

@@ -19,15 +19,16 @@ SceneObject& AddSpeech(SceneObject& body, std::string text, float height) {
 
 /// Dims the menu but for a copy of one of its buttons, which a hand points at and which closes the overlay.
 FTUEOverlay& BuildPointer(SceneObject& parent, std::string text, Place place,
-                          const std::function<Button&(SceneObject&)>& addButton) {
+                          const std::function<Button&(SceneObject&)>& addButton, float handAngle = 158) {
     auto [overlay, body] = theme::Sheet(parent, 0.45f);
     // The copy must not travel while the overlay pops in, so it stands apart from the body.
     SceneObject& spot = Spot(theme::SafeArea(overlay.Object()), place);
     AddSpeech(body, std::move(text), 960);
     theme::Radiance(spot, 620, White);
     addButton(spot).OnClick(overlay, &FTUEOverlay::Close);
-    // It comes from above, since the buttons lie along the bottom edge.
-    theme::PointingHand(spot).At(Anchor::Center, {0, 70}).angle = 158;
+    // It comes from above, since the buttons lie along the bottom edge, and leans the way that keeps it off
+    // whatever stands above the button.
+    theme::PointingHand(spot).At(Anchor::Center, {0, 70}).angle = handAngle;
     return overlay;
 }
 
@@ -62,8 +63,9 @@ FTUEOverlay& BuildPlayNextLevelOverlay(SceneObject& parent) {
 }
 
 FTUEOverlay& BuildPlayDailyPuzzleOverlay(SceneObject& parent) {
-    return BuildPointer(parent, Tr("PlayDailyPuzzle"), DailyPuzzlePlace,
-                        [](SceneObject& spot) -> Button& { return CalendarButton(spot, "Continue", false); });
+    return BuildPointer(
+        parent, Tr("PlayDailyPuzzle"), DailyPuzzlePlace,
+        [](SceneObject& spot) -> Button& { return CalendarButton(spot, "Continue", false); }, 228);
 }
 
 FTUEOverlay& BuildQuestIntroOverlay(SceneObject& parent) {

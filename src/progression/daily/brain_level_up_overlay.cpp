@@ -29,7 +29,7 @@ void BrainLevelUpOverlay::Init() {
 
     QuenzelExtensions::DestroyAndClear(RewardCells);
     for (const Reward& reward : levels[level].RewardsForReaching) {
-        RewardCells.emplace_back(BuildLootCell(*RewardRow))->Init(reward);
+        RewardCells.emplace_back(BuildLootCell(*RewardRow, 220, theme::Ground::Panel))->Init(reward);
     }
     RewardRow->SetActive(!RewardCells.empty());
 }

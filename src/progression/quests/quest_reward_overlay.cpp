@@ -27,7 +27,7 @@ void QuestRewardOverlay::ShowRewards() {
     for (const Reward& reward : UXState::Instance->ObjectiveRewards) {
         const bool isHappiness = reward.type == Reward::Type::EarnedHappiness;
         (isHappiness ? earnedHappiness : earnedItems) = true;
-        if (!isHappiness) BuildLootCell(*RewardItemsEarnedContainer).Init(reward);
+        if (!isHappiness) BuildLootCell(*RewardItemsEarnedContainer, 220, theme::Ground::Panel).Init(reward);
     }
     RewardItemsEarnedContainer->SetActive(earnedItems);
     RewardReefContainer->SetActive(earnedHappiness && !earnedItems);

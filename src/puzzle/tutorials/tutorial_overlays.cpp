@@ -83,7 +83,7 @@ void SaveGameTransitionOverlay::Start() {
         const int rockets = share(CoinsPerRocketHint);
         RewardsToGive = {{NormalHint, share(CoinsPerBasicHint)}, {RocketHint, rockets}, {BullseyeHint, rockets}};
     }
-    for (const Reward& reward : RewardsToGive) BuildLootCell(*RewardCells).Init(reward);
+    for (const Reward& reward : RewardsToGive) BuildLootCell(*RewardCells, 220, theme::Ground::Panel).Init(reward);
     HintText->SetActive(coins > 0);
     RewardCells->SetActive(coins > 0);
     RewardsToGive.insert(RewardsToGive.end(), {{Buck, gems}, {Gem, -gems}, {Shell, coins}, {Coins, -coins}});

@@ -105,8 +105,9 @@ FTUEOverlay& BuildSurveyOverlay(SceneObject& parent) {
 
 FTUEDictionary& BuildDictionaryOverlay(SceneObject& parent) {
     auto [overlay, body] = theme::Sheet<FTUEDictionary>(parent, 0.7f);
-    const StackStyle column{.spacing = 30, .padding = Insets::Sides(70, 60), .stretches = true, .fitsLength = true};
-    SceneObject& card = theme::Panel(AddColumn(body, "Card", column).SetWidth(1200).At(Anchor::Bottom, {0, 520}));
+    // Tall enough to cover the whole wheel, whose letters would otherwise peek out above and below it.
+    const StackStyle column{.spacing = 30, .padding = {70, 160, 70, 150}, .stretches = true, .fitsLength = true};
+    SceneObject& card = theme::Panel(AddColumn(body, "Card", column).SetWidth(1200).At(Anchor::Bottom, {0, 500}));
     theme::Icon(card, "icons/book", 230);
     theme::Paragraph(card, Tr("DictionaryLessonText"));
 

@@ -66,7 +66,10 @@ void AddLockedStates(FishShopCell& cell, SceneObject& details) {
     cell.PuzzleLockedText3 = theme::Label(byPuzzles, "", theme::SoftText(44));
 
     cell.TankLockedState = addState("TankLocked");
-    cell.TankLockedText = theme::TextBox(*cell.TankLockedState, "", Left(theme::WaterText(52)), {560, 170});
+    // A dark sign, on which the pale colour of the tank's name reads.
+    SceneObject& sign = cell.TankLockedState->AddChild("Sign").SetSize({480, 150});
+    sign.Add<Box>(BoxStyle{.top = theme::Ink, .radius = 40});
+    cell.TankLockedText = theme::TextBox(sign, "", theme::InkText(50, White), {440, 136});
 
     cell.OtherLockedState = addState("OtherLocked");
     theme::Label(*cell.OtherLockedState, Tr("NotForSale"), theme::SoftText());

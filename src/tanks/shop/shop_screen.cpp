@@ -101,7 +101,8 @@ void ShopScreen::ScrollToFirstOffer() {
 
     RebuildLayout(Object());
     ShopScrollRect->SetPosition(ShopRowHeight * static_cast<float>(offer - allShopCells.begin()) - GlimpseOfRowAbove);
-    FishListFinger->SetWorldPosition((*offer)->Object().ToWorld({260, -40, 0}));
+    // Over the card's empty right end, clear of its name and trait.
+    FishListFinger->SetWorldPosition((*offer)->Object().ToWorld({380, -30, 0}));
 }
 
 void ShopScreen::ShowTab(bool buying) {

@@ -104,7 +104,10 @@ ShopScreen& BuildShopScreen(SceneObject& parent) {
     close.onClick.Clear();
     close.OnClick(shop, &ShopScreen::TryClose);
 
+    // It comes once the menu's own balances have made way, so that the two are never seen over each other.
+    constexpr float WalletDelay = 0.55f;
     SceneObject& wallet = IgnoreLayout(theme::Row(body, theme::TouchSize, 60)).At(Anchor::Top, {0, 210});
+    theme::PopsIn(wallet, WalletDelay);
     theme::CurrencyCounter(wallet, "Coins", CurrencyType::Shell, 400);
     theme::Tappable(theme::CurrencyCounter(wallet, "Gems", CurrencyType::Buck, 400, true).object)
         .OnClick(shop, &ShopScreen::OnCurrencyButton);

@@ -28,9 +28,10 @@ CaptionedPicture AddPanelCell(SceneObject& parent, float size) {
 
 }  // namespace
 
-LootCell& BuildLootCell(SceneObject& parent, float size) {
-    auto [object, picture, caption] =
-        AddCell(parent, {size, size * 1.25f}, size * 0.84f, theme::WaterText(std::max(size * 0.3f, 40.0f)));
+LootCell& BuildLootCell(SceneObject& parent, float size, theme::Ground ground) {
+    const float textSize = std::max(size * 0.3f, 40.0f);
+    const TextStyle style = ground == theme::Ground::Panel ? theme::InkText(textSize) : theme::WaterText(textSize);
+    auto [object, picture, caption] = AddCell(parent, {size, size * 1.25f}, size * 0.84f, style);
     auto& cell = object.Add<LootCell>();
     cell.Icon = picture;
     cell.Amount = caption;

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "state/player/reward.h"
+#include "ui/theme/controls.h"
 
 namespace quenzel {
 
@@ -33,7 +34,7 @@ public:
     std::vector<LootIconConfig> IconConfigs;
 };
 
-/// It is `size` wide and a quarter higher, and reads on panels and over water alike.
-LootCell& BuildLootCell(SceneObject& parent, float size = 220);
+/// It is `size` wide and a quarter higher. Its amount is outlined over water, and dark ink on a panel.
+LootCell& BuildLootCell(SceneObject& parent, float size = 220, theme::Ground ground = theme::Ground::Water);
 
 }  // namespace quenzel

@@ -162,8 +162,11 @@ ScrollView& ScrollList(SceneObject& parent, float height, float spacing) {
 SceneObject& Spinner(SceneObject& parent, std::string text) {
     SceneObject& spinner = IgnoreLayout(parent.AddChild("Spinner")).Fill();
     Scrim(spinner, 0.5f);
-    Spin(Icon(spinner, "effects/spinner", 220).Object(), 0.9f);
-    Label(spinner, std::move(text), WaterText()).Object().At(Anchor::Center, {0, -200});
+    // On a plate of its own, so that it reads over whatever it covers.
+    SceneObject& plate = spinner.AddChild("Plate").SetSize(text.empty() ? Vec2(360) : Vec2(620, 480));
+    plate.Add<Box>(BoxStyle{.top = Deep.WithAlpha(0.88f), .radius = 64});
+    Spin(Icon(plate, "effects/spinner", 220).Object().At(Anchor::Center, {0, text.empty() ? 0 : 60}), 0.9f);
+    if (!text.empty()) Label(plate, std::move(text), WaterText(), 560).Object().At(Anchor::Center, {0, -150});
     return spinner;
 }
 
