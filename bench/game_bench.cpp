@@ -37,6 +37,8 @@ std::chrono::duration<double> ProcessorTime() {
 void BackgroundProcessorUse(benchmark::State& state) {
     constexpr auto Settle = 3s;
     constexpr auto Measured = 10s;
+    // A sound device that plays to no one, unless a real one is chosen.
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
     for (auto _ : state) {
         const TemporaryFolder folder;
         Game game({.dataFolder = folder.Path()});
