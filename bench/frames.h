@@ -32,16 +32,23 @@ void TimeFrames(benchmark::State& state, Frame&& frame) {
 }
 
 /// Steps and draws whole frames at 540×960, after a warm-up in which the shaders and skins are made as they are first
-/// needed.
+/// needed. `step_ms` is the mean share of a frame that the game's step takes; the rest is drawing.
 inline void DrawFrames(benchmark::State& state, Driver& game) {
+    using Timer = std::chrono::steady_clock;
     constexpr int WarmUpFrames = 60;
     Display display;
+    Timer::duration stepping{};
     const auto frame = [&] {
+        const Timer::time_point start = Timer::now();
         game.Step();
+        stepping += Timer::now() - start;
         display.Draw();
     };
     for (int i = 0; i < WarmUpFrames; ++i) frame();
+    stepping = {};
     TimeFrames(state, frame);
+    state.counters["step_ms"] = benchmark::Counter(std::chrono::duration<double, std::milli>(stepping).count(),
+                                                   benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace quenzel
