@@ -16,9 +16,11 @@
 #include "driver/view.h"
 #include "engine/device/display.h"
 #include "engine/device/main_loop.h"
+#include "engine/input/input.h"
 #include "state/design/design_information.h"
 #include "state/helpers/lists.h"
 #include "state/player/user_state.h"
+#include "ui/root/ui_manager.h"
 
 namespace quenzel {
 namespace {
@@ -109,25 +111,63 @@ double Megabytes(const rusage& usage) {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-/// The largest resident size of the real game, as a process of its own on a window that no one sees and a sound device
-/// that plays to no one, while it shows the menu for ten seconds to a player with 50 fish and a decorated tank.
-/// Reported as `peak_MB`; `drive_MB` is that of quenzel-drive for the same player taking pictures of the menu, a
-/// puzzle that they solve, and the shop.
-void PeakMemory(benchmark::State& state) {
+/// The largest resident sizes, in `peak_MB` and `puzzle_MB`, of the game with a window that no one sees and a sound
+/// device that plays to no one, for a player with 50 fish and a decorated tank. `peak_MB` is the real program, shown
+/// the menu for ten seconds. `puzzle_MB` is the same game in a process of its own that also opens a puzzle, so that
+/// both tracks of music have been heard. `drive_MB` is quenzel-drive taking pictures of the menu, a puzzle that it
+/// solves, and the shop.
+void PeakMemory(benchmark::State& state) try {
     const TemporaryFolder folder;
     const std::string data = (folder.Path() / "data").string();
     const auto shot = [&](std::string_view name) { return fmt::format("shot {}\n", (folder.Path() / name).string()); };
     RunProgram("quenzel-drive", {"--data-dir", data}, {}, {}, "veteran 60 50 8\n");
+    const std::vector<std::string> unseen = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
     for (auto _ : state) {
-        const rusage game = RunProgram("quenzel", {"--data-dir", data, "--size", "540x960"},
-                                       {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, 10s);
+        const rusage game = RunProgram("quenzel", {"--data-dir", data, "--size", "540x960"}, unseen, 10s);
         state.counters["peak_MB"] = Megabytes(game);
     }
+    std::vector<std::string> child = unseen;
+    child.push_back("QUENZEL_BENCH_DATA=" + data);
+    state.counters["puzzle_MB"] = Megabytes(RunProgram("quenzel-bench", {"--benchmark_filter=^MenuAndPuzzle/"}, child));
     const std::string script = "veteran 60 50 8\ntap Collect\nwait 2\n" + shot("menu.png") + "tap Play\nwait 3\n" +
                                shot("puzzle.png") + "solve\nwait 3\noverlay ShopScreen\nwait 2\n" + shot("shop.png");
     state.counters["drive_MB"] = Megabytes(RunProgram("quenzel-drive", {"--size", "540x960"}, {}, {}, script));
+} catch (const std::runtime_error& fault) {
+    state.SkipWithError(fault.what());
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Run by `PeakMemory` alone, in a process of its own: the game on the real clock plays its menu and, once Play has
+/// been tapped, a puzzle, drawing every frame.
+void MenuAndPuzzle(benchmark::State& state) {
+    const char* data = std::getenv("QUENZEL_BENCH_DATA");
+    if (!data) return state.SkipWithError("PeakMemory runs this");
+    constexpr double FrameSeconds = 1.0 / 30;
+    for (auto _ : state) {
+        Game game({.dataFolder = data});
+        Display display;
+        const auto play = [&](double seconds) {
+            for (double played = 0; played < seconds; played += FrameSeconds) {
+                game.engine.Step(FrameSeconds);
+                display.Draw();
+            }
+        };
+        play(5);
+        for (const std::string_view name : {"Collect", "Play"}) {
+            const auto buttons = view::Buttons();
+            const view::Target* button = FindBy(buttons, &view::Target::name, name);
+            if (!button) throw std::runtime_error(fmt::format("The menu has no button {}", name));
+            Input::Get().Press(button->point);
+            play(0.1);
+            Input::Get().Release(button->point);
+            play(3);
+        }
+        play(5);
+        const Ref<OrvWindow>& window = UIManager::Instance->ActiveScene;
+        if (!window || window->WindowType() != WindowType::PuzzleScene) throw std::runtime_error("No puzzle opened");
+    }
+}
+BENCHMARK(MenuAndPuzzle)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A new player who does whatever the game suggests, undrawn: solving, collecting, and buying fish whenever one is
 /// affordable, but nothing for money.
