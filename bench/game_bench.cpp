@@ -137,11 +137,9 @@ void PeakMemory(benchmark::State& state) try {
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Run by `PeakMemory` alone, in a process of its own: the game on the real clock plays its menu and, once Play has
-/// been tapped, a puzzle, drawing every frame.
-void MenuAndPuzzle(benchmark::State& state) {
-    const char* data = std::getenv("QUENZEL_BENCH_DATA");
-    if (!data) return state.SkipWithError("PeakMemory runs this");
+/// The game on the real clock, in the data folder that `PeakMemory` names, plays its menu and, once Play has been
+/// tapped, a puzzle, drawing every frame. It exists only in the process of its own that `PeakMemory` runs.
+void MenuAndPuzzle(benchmark::State& state, const char* data) {
     constexpr double FrameSeconds = 1.0 / 30;
     for (auto _ : state) {
         Game game({.dataFolder = data});
@@ -167,7 +165,11 @@ void MenuAndPuzzle(benchmark::State& state) {
         if (!window || window->WindowType() != WindowType::PuzzleScene) throw std::runtime_error("No puzzle opened");
     }
 }
-BENCHMARK(MenuAndPuzzle)->Iterations(1)->Unit(benchmark::kSecond);
+[[maybe_unused]] const bool menuAndPuzzle = [] {
+    const char* data = std::getenv("QUENZEL_BENCH_DATA");
+    if (data) benchmark::RegisterBenchmark("MenuAndPuzzle", MenuAndPuzzle, data)->Iterations(1);
+    return data != nullptr;
+}();
 
 /// A new player who does whatever the game suggests, undrawn: solving, collecting, and buying fish whenever one is
 /// affordable, but nothing for money.
