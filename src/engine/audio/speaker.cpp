@@ -89,8 +89,8 @@ std::shared_ptr<Mix_Chunk> Speaker::Decode(const std::string& file) {
         return {Mix_QuickLoad_RAW(bytes, length), [wav](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
     }
 
-    // SDL_mixer's own loader would keep all of the room that its conversion needed, four times the result for music
-    // at half the device's rate. Converting piece by piece needs only the result's, and gives the same samples.
+    // SDL_mixer's own loader would keep the whole buffer that its conversion worked in, twice the result's size or
+    // more for music at half the device's rate. Converting piece by piece keeps only the result, the same samples.
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
         SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format, static_cast<Uint8>(channels), rate),
         SDL_FreeAudioStream);
