@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "frames.h"
+
 #include "driver/driver.h"
 #include "driver/players.h"
 #include "engine/device/display.h"
 #include "engine/draw/pictures.h"
 #include "state/design/design_information.h"
+#include "state/helpers/lists.h"
 #include "state/player/user_state.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
 #include "tanks/art/aquarium_art.h"
@@ -28,18 +31,6 @@ void Stock(Driver& game, std::int64_t count) {
     game.Wait(SettleSeconds);
 }
 
-void DrawFrames(benchmark::State& state, Driver& game) {
-    constexpr int WarmUpFrames = 60;
-    Display display;
-    const auto frame = [&] {
-        game.Step();
-        display.Draw();
-    };
-    // Shaders and skins are made as they are first needed.
-    for (int i = 0; i < WarmUpFrames; ++i) frame();
-    for (auto _ : state) frame();
-}
-
 /// A whole frame of the game, undrawn, with so many fish.
 void StepFish(benchmark::State& state) {
     Driver game;
@@ -59,17 +50,37 @@ void DrawTank(benchmark::State& state) {
 
     DrawFrames(state, game);
 }
-BENCHMARK(DrawTank)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(DrawTank)
+    ->DenseRange(0, 3)
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
-/// The main menu over a fully decorated tank with a dozen fish.
+/// A player with 50 fish and the first tank fully decorated, on the main menu with nothing over it.
+void BecomeRichInFish(Driver& game) {
+    const int decorations = Count(DesignInformation::Instance->FishTankConfig.front().Decorations);
+    BecomeRegular(game, {.level = 60, .fish = 50, .decorations = decorations});
+}
+
+/// The main menu over the fish, drawn.
 void DrawMenu(benchmark::State& state) {
     Driver game;
-    Become(game, {.fish = 12, .decorations = 6});
-    // With the day's gift taken, nothing covers the menu.
-    game.RestartWith([] { UserState::Instance->TryHintRefresh(); });
+    BecomeRichInFish(game);
     DrawFrames(state, game);
 }
-BENCHMARK(DrawMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(DrawMenu)->MinTime(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// The puzzle screen over the fish, drawn, waiting for a word.
+void DrawPuzzle(benchmark::State& state) {
+    Driver game;
+    BecomeRichInFish(game);
+    game.Tap("Play");
+    game.Await(WindowType::PuzzleScene);
+    game.Wait(2);
+    DrawFrames(state, game);
+}
+BENCHMARK(DrawPuzzle)->MinTime(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 /// What a species costs the first time that its picture is shown, its skin included.
 void DevelopFishPicture(benchmark::State& state) {

@@ -25,6 +25,8 @@ public:
 
 private:
     Mix_Chunk* Load(const std::string& file);
+    /// In the device's format. Null if the file cannot be read.
+    static std::shared_ptr<Mix_Chunk> Decode(const std::string& file);
 
     std::map<std::string, std::shared_ptr<Mix_Chunk>> chunks;
     int musicChannel = 0;

@@ -13,6 +13,9 @@ namespace {
 
 using Timer = std::chrono::steady_clock;
 
+/// How long coming back from the background may take to notice.
+constexpr std::chrono::milliseconds BackgroundLook{100};
+
 class MainLoop {
 public:
     MainLoop(Engine& engine, Display& display) : engine(engine), display(display) {}
@@ -36,13 +39,18 @@ private:
         return std::chrono::duration<double>(now - std::exchange(lastStep, now)).count();
     }
 
-    /// Returns when a frame should run, with false if it is time to quit instead.
+    /// Returns when a frame should run, with false if it is time to quit instead. In the background it looks for events
+    /// a few times a second: where the video driver cannot wait, SDL's own wait looks every millisecond, which costs
+    /// more than all else that the game does there.
     bool TakeEvents() {
-        for (SDL_Event event; engine.IsPaused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event);) {
-            if (event.type == SDL_QUIT) return false;
-            Handle(event);
+        for (;;) {
+            for (SDL_Event event; SDL_PollEvent(&event);) {
+                if (event.type == SDL_QUIT) return false;
+                Handle(event);
+            }
+            if (!engine.IsPaused()) return true;
+            std::this_thread::sleep_for(BackgroundLook);
         }
-        return true;
     }
 
     void Handle(const SDL_Event& event) {
