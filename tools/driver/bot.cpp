@@ -66,14 +66,32 @@ void PlayLevel(Driver& driver) {
     SolveLevel(driver);
 }
 
+/// Takes what is offered on the menu and puts off the rest, but goes into no level. False if there is nothing to tap.
+bool TakeLeave(Driver& driver) {
+    const auto buttons = view::Buttons();
+    for (const std::string_view name :
+         {"Collect", "Claim", "Buy", "AdClose", "StoreCancel", "NotNow", "Close", "NoThanks"}) {
+        const view::Target* button = FindBy(buttons, &view::Target::name, name);
+        if (button && !button->object->Find<OrvIAPButton>()) {
+            driver.Tap(button->point);
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Takes one step on, as a keen player would, or towards the menu once the player has had enough.
 void Act(Driver& driver, bool hadEnough) {
     if (driver.Overlay() == OverlayType::ShopScreen) {
         driver.Wait(0.5);
         const auto fish = Affordable();
-        if (fish.empty() || !driver.CanTap("Pick" + fish.front()->Id)) return driver.Tap("Close");
-        driver.Tap("Pick" + fish.front()->Id);
-        return driver.Tap("Buy");
+        if (!fish.empty() && driver.CanTap("Pick" + fish.front()->Id)) {
+            driver.Tap("Pick" + fish.front()->Id);
+            return driver.Tap("Buy");
+        }
+        // A purchase that is waiting for its confirmation goes first.
+        ClearTheWayToWheel(driver);
+        return;
     }
     const auto buttons = view::Buttons();
     for (const std::string_view name : {"Collect", "Continue", "Okay", "Buy", "Claim"}) {
@@ -83,7 +101,7 @@ void Act(Driver& driver, bool hadEnough) {
     }
     if (ClearTheWayToWheel(driver)) return;
     if (hadEnough && driver.Window() == WindowType::PuzzleScene && driver.CanTap("Back")) return driver.Tap("Back");
-    if (!driver.Unfound().empty()) return PlayLevel(driver);
+    if (!driver.Unfound().empty() && !UIManager::Instance->IsSwitchingScreens()) return PlayLevel(driver);
     if (IsAtRest(driver)) {
         if (const view::Target* gift = FindBy(buttons, &view::Target::name, "FishReward")) {
             return driver.Tap(gift->point);
@@ -111,12 +129,17 @@ void PlayOn(Driver& driver, int levels) {
 
     Json lastSave = User().AsJSONObject();
     double unchanged = 0;
-    // The menu may bring up a prompt a moment after it has come to rest.
-    for (int restful = 0; restful < 3;) {
-        restful = isDone() && IsAtRest(driver) ? restful + 1 : 0;
-        if (restful > 0) {
-            driver.Wait(0.5);
-            continue;
+    const auto isOnTheMenu = [&] {
+        return driver.Window() == WindowType::MainMenuScene && !UIManager::Instance->IsSwitchingScreens();
+    };
+    for (int leaving = 0;; driver.Wait(LookInterval)) {
+        // The menu's prompts that lead into the next level are left as they are.
+        if (isDone() && isOnTheMenu()) {
+            // A prompt may come up a moment after the menu has.
+            if (TakeLeave(driver) && ++leaving < 40) continue;
+            driver.Wait(1.5);
+            if (!isOnTheMenu() || (TakeLeave(driver) && ++leaving < 40)) continue;
+            break;
         }
         const double before = Clock::Get().Time();
         Act(driver, isDone());
