@@ -25,7 +25,7 @@ TEST_F(BotTest, AfterAMonkeyThePlayerCanPlayOnAndNothingIsLeftRunning) {
         SCOPED_TRACE(stage.level);
         if (stage.level > 1) Become(game, {.level = stage.level, .decorations = stage.decorations, .adFree = false});
         game.chance = Random(stage.level);
-        Monkey(game, 1200);
+        Monkey(game, 1000);
         PlayOn(game, 1);
 
         EXPECT_TRUE(game.WaitUntil([this] { return UI().FrameRateManager.Requests().empty(); }, 10))

@@ -9,6 +9,7 @@
 #include "puzzle/puzzle_scene.h"
 #include "services/store/orv_iap_button.h"
 #include "state/helpers/lists.h"
+#include "state/helpers/zot_time.h"
 #include "state/player/user_state.h"
 #include "state/quests/objective.h"
 #include "state/quests/objectives_progress_manager.h"
@@ -103,6 +104,14 @@ void Act(Driver& driver, bool hadEnough) {
     if (hadEnough && driver.Window() == WindowType::PuzzleScene && driver.CanTap("Back")) return driver.Tap("Back");
     if (!driver.Unfound().empty() && !UIManager::Instance->IsSwitchingScreens()) return PlayLevel(driver);
     if (IsAtRest(driver)) {
+        // Quests come back after a while; a keen player comes back for them.
+        const int now = ZotTime::CurrentClientTime();
+        int soonest = std::numeric_limits<int>::max();
+        for (const ObjectiveProgress& quest : User().objectiveProgressManager->progresses) {
+            if (quest.Status() == ObjectiveStatus::Unassigned) soonest = std::min(soonest, quest.nextAvailableTime);
+        }
+        if (soonest > now && soonest - now < 3600) return driver.Away(soonest - now + 1);
+
         if (const view::Target* gift = FindBy(buttons, &view::Target::name, "FishReward")) {
             return driver.Tap(gift->point);
         }
