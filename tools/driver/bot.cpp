@@ -31,6 +31,12 @@ std::vector<const FishConfig*> Affordable() {
     return User().UserTanksState.GetPurchasableFish(User().Shells.Currency());
 }
 
+/// Whether the main menu is on screen with nothing over it and Play can be tapped.
+bool IsAtRest(const Driver& driver) {
+    return driver.Window() == WindowType::MainMenuScene && !UIManager::Instance->IsSwitchingScreens() &&
+           driver.Overlay() == OverlayType::Unconfigured && driver.CanTap("Play");
+}
+
 /// Whether a quest in progress asks for this kind of deed, or names it.
 bool IsAskedFor(std::string_view deed) {
     return std::ranges::any_of(User().objectiveProgressManager->progresses, [deed](const ObjectiveProgress& quest) {
@@ -81,16 +87,18 @@ bool TakeLeave(Driver& driver) {
     return false;
 }
 
-/// Takes one step on, as a keen player would, or towards the menu once the player has had enough.
-void Act(Driver& driver, bool hadEnough) {
+/// Takes one step on, as a keen player would, or towards the menu once the player has had enough. `shopWasBareAt` is
+/// the balance at which the shop last had no fish to sell.
+void Act(Driver& driver, bool hadEnough, int& shopWasBareAt) {
     if (driver.Overlay() == OverlayType::ShopScreen) {
         driver.Wait(0.5);
-        const auto fish = Affordable();
-        if (!fish.empty() && driver.CanTap("Pick" + fish.front()->Id)) {
-            driver.Tap("Pick" + fish.front()->Id);
+        for (const FishConfig* fish : Affordable()) {
+            if (!driver.CanTap("Pick" + fish->Id)) continue;
+            driver.Tap("Pick" + fish->Id);
             return driver.Tap("Buy");
         }
-        // A purchase that is waiting for its confirmation goes first.
+        // Those it could afford are not on these shelves, or a purchase waits for its confirmation.
+        if (!driver.CanTap("StoreCancel")) shopWasBareAt = User().Shells.Currency();
         ClearTheWayToWheel(driver);
         return;
     }
@@ -110,12 +118,19 @@ void Act(Driver& driver, bool hadEnough) {
         for (const ObjectiveProgress& quest : User().objectiveProgressManager->progresses) {
             if (quest.Status() == ObjectiveStatus::Unassigned) soonest = std::min(soonest, quest.nextAvailableTime);
         }
-        if (soonest > now && soonest - now < 3600) return driver.Away(soonest - now + 1);
+        // And for the gifts of their fish, when a quest asks for those.
+        if (IsAskedFor("CollectRewards")) {
+            for (const auto& fish : User().UserTanksState.Fish) {
+                if (!fish->FishConfig().RewardGenerators.empty()) soonest = std::min(soonest, fish->NextRewardReady);
+            }
+        }
+        if (soonest > now && soonest - now < 6 * ZotTime::SecondsPerDay) return driver.Away(soonest - now + 1);
 
         if (const view::Target* gift = FindBy(buttons, &view::Target::name, "FishReward")) {
             return driver.Tap(gift->point);
         }
-        const bool shop = !Affordable().empty() && driver.CanTap("FishShop");
+        const bool shop =
+            !Affordable().empty() && driver.CanTap("FishShop") && shopWasBareAt != User().Shells.Currency();
         return driver.Tap(shop ? "FishShop" : "Play");
     }
     // A screen away from the campaign, with nothing to take: back to the menu.
@@ -127,17 +142,13 @@ void Act(Driver& driver, bool hadEnough) {
 
 }  // namespace
 
-bool IsAtRest(const Driver& driver) {
-    return driver.Window() == WindowType::MainMenuScene && !UIManager::Instance->IsSwitchingScreens() &&
-           driver.Overlay() == OverlayType::Unconfigured && driver.CanTap("Play");
-}
-
 void PlayOn(Driver& driver, int levels) {
     const int goal = User().CurrentLevelNumber() + levels;
     const auto isDone = [&] { return User().CurrentLevelNumber() >= goal || User().IsComplete(); };
 
     Json lastSave = User().AsJSONObject();
     double unchanged = 0;
+    int shopWasBareAt = -1;
     const auto isOnTheMenu = [&] {
         return driver.Window() == WindowType::MainMenuScene && !UIManager::Instance->IsSwitchingScreens();
     };
@@ -151,7 +162,7 @@ void PlayOn(Driver& driver, int levels) {
             break;
         }
         const double before = Clock::Get().Time();
-        Act(driver, isDone());
+        Act(driver, isDone(), shopWasBareAt);
         driver.Wait(LookInterval);
         unchanged += Clock::Get().Time() - before;
         if (Json save = User().AsJSONObject(); save != lastSave) {
