@@ -73,11 +73,26 @@ void PlayLevel(Driver& driver) {
     SolveLevel(driver);
 }
 
+/// How long until an empty quest slot fills, or a gift that a quest asks for is ready. 0 when one is due already or
+/// none is due within days.
+int SecondsUntilDue() {
+    int soonest = std::numeric_limits<int>::max();
+    for (const ObjectiveProgress& quest : User().objectiveProgressManager->progresses) {
+        if (quest.Status() == ObjectiveStatus::Unassigned) soonest = std::min(soonest, quest.nextAvailableTime);
+    }
+    if (IsAskedFor("CollectRewards")) {
+        for (const auto& fish : User().UserTanksState.Fish) {
+            if (!fish->FishConfig().RewardGenerators.empty()) soonest = std::min(soonest, fish->NextRewardReady);
+        }
+    }
+    const int wait = soonest - ZotTime::CurrentClientTime();
+    return wait > 0 && wait < 6 * ZotTime::SecondsPerDay ? wait : 0;
+}
+
 /// Takes what is offered on the menu and puts off the rest, but goes into no level. False if there is nothing to tap.
 bool TakeLeave(Driver& driver) {
     const auto buttons = view::Buttons();
-    for (const std::string_view name :
-         {"Collect", "Claim", "Buy", "AdClose", "StoreCancel", "NotNow", "Close", "NoThanks"}) {
+    for (const std::string_view name : {"Collect", "Buy", "AdClose", "StoreCancel", "NotNow", "Close", "NoThanks"}) {
         const view::Target* button = FindBy(buttons, &view::Target::name, name);
         if (button && !button->object->Find<OrvIAPButton>()) {
             driver.Tap(button->point);
@@ -103,7 +118,7 @@ void Act(Driver& driver, bool hadEnough, int& shopWasBareAt) {
         return;
     }
     const auto buttons = view::Buttons();
-    for (const std::string_view name : {"Collect", "Continue", "Okay", "Buy", "Claim"}) {
+    for (const std::string_view name : {"Collect", "Continue", "Okay", "Buy"}) {
         const view::Target* button = FindBy(buttons, &view::Target::name, name);
         // Only what the game's own currencies pay for.
         if (button && !button->object->Find<OrvIAPButton>()) return driver.Tap(button->point);
@@ -112,20 +127,8 @@ void Act(Driver& driver, bool hadEnough, int& shopWasBareAt) {
     if (hadEnough && driver.Window() == WindowType::PuzzleScene && driver.CanTap("Back")) return driver.Tap("Back");
     if (!driver.Unfound().empty() && !UIManager::Instance->IsSwitchingScreens()) return PlayLevel(driver);
     if (IsAtRest(driver)) {
-        // Quests come back after a while; a keen player comes back for them.
-        const int now = ZotTime::CurrentClientTime();
-        int soonest = std::numeric_limits<int>::max();
-        for (const ObjectiveProgress& quest : User().objectiveProgressManager->progresses) {
-            if (quest.Status() == ObjectiveStatus::Unassigned) soonest = std::min(soonest, quest.nextAvailableTime);
-        }
-        // And for the gifts of their fish, when a quest asks for those.
-        if (IsAskedFor("CollectRewards")) {
-            for (const auto& fish : User().UserTanksState.Fish) {
-                if (!fish->FishConfig().RewardGenerators.empty()) soonest = std::min(soonest, fish->NextRewardReady);
-            }
-        }
-        if (soonest > now && soonest - now < 6 * ZotTime::SecondsPerDay) return driver.Away(soonest - now + 1);
-
+        // Quests and gifts come back after a while, and so does a keen player.
+        if (const int wait = SecondsUntilDue(); wait > 0) return driver.Away(wait + 1);
         if (const view::Target* gift = FindBy(buttons, &view::Target::name, "FishReward")) {
             return driver.Tap(gift->point);
         }
