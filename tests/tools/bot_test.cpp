@@ -6,7 +6,6 @@
 namespace quenzel {
 namespace {
 
-using testing::IsEmpty;
 using BotTest = test::GameTest;
 
 TEST_F(BotTest, PlaysANewPlayerOnThroughDozensOfLevelsAndTheirPrompts) {
