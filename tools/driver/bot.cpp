@@ -92,7 +92,8 @@ int SecondsUntilDue() {
 /// Takes what is offered on the menu and puts off the rest, but goes into no level. False if there is nothing to tap.
 bool TakeLeave(Driver& driver) {
     const auto buttons = view::Buttons();
-    for (const std::string_view name : {"Collect", "Buy", "AdClose", "StoreCancel", "NotNow", "Close", "NoThanks"}) {
+    for (const std::string_view name :
+         {"Collect", "Continue", "Buy", "AdClose", "StoreCancel", "NotNow", "Close", "NoThanks"}) {
         const view::Target* button = FindBy(buttons, &view::Target::name, name);
         if (button && !button->object->Find<OrvIAPButton>()) {
             driver.Tap(button->point);
