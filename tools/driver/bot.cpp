@@ -159,10 +159,14 @@ void PlayOn(Driver& driver, int levels) {
     for (int leaving = 0;; driver.Wait(LookInterval)) {
         // The menu's prompts that lead into the next level are left as they are.
         if (isDone() && isOnTheMenu()) {
-            // A prompt may come up a moment after the menu has.
-            if (TakeLeave(driver) && ++leaving < 40) continue;
+            // A prompt may come up a moment after the menu has, and a scene with nothing to tap plays to its end.
+            const auto isPlayingOut = [&] {
+                return driver.Overlay() != OverlayType::Unconfigured && view::Buttons().empty();
+            };
+            if (++leaving > 40) break;
+            if (TakeLeave(driver) || isPlayingOut()) continue;
             driver.Wait(1.5);
-            if (!isOnTheMenu() || (TakeLeave(driver) && ++leaving < 40)) continue;
+            if (!isOnTheMenu() || TakeLeave(driver) || isPlayingOut()) continue;
             break;
         }
         const double before = Clock::Get().Time();
