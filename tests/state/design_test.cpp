@@ -4,6 +4,7 @@
 #include "state/game_data.h"
 #include "state/helpers/orv_utils.h"
 #include "state/helpers/zot_time.h"
+#include "support/mutations.h"
 #include "support/state_test.h"
 
 namespace quenzel::test {
@@ -43,6 +44,24 @@ TEST_F(DesignTest, AFaultyFileStopsTheStartAndIsNamedWithTheItem) {
         ReplaceAsset(c.file, ReplaceAll(good, c.good, c.bad));
         EXPECT_THAT(LoadGameData, testing::ThrowsMessage<BadInput>(AllOf(HasSubstr(c.file), HasSubstr(c.message))));
         ReplaceAsset(c.file, good);
+    }
+}
+
+TEST_F(DesignTest, ADamagedFileIsRefusedWithAMessage) {
+    Random chance(5);
+    for (const char* file : {"design/fish.json", "design/game.json", "design/quests.json", "design/offers.json",
+                             "design/events.json", "puzzles/rules.json"}) {
+        const std::string good = Assets::Get().Read(file);
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            const std::string damaged = Mutate(good, chance);
+            ReplaceAsset(file, damaged);
+            try {
+                LoadGameData();
+            } catch (const BadInput& error) {
+                EXPECT_THAT(error.what(), HasSubstr(file));
+            }
+        }
+        ReplaceAsset(file, good);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "driver/test_data.h"
 #include "engine/audio/audio.h"
 #include "engine/resources/settings.h"
+#include "state/player/save_slot.h"
+#include "support/mutations.h"
 #include "support/state_test.h"
 
 namespace quenzel::test {
@@ -119,6 +121,27 @@ TEST_F(SaveTest, NoValueOfTheWrongKindStopsTheGame) {
             }) << damaged;
             EXPECT_THAT(TakeErrors(), testing::Each(Not(HasSubstr("Unhandled exception")))) << damaged;
         }
+    }
+}
+
+TEST_F(SaveTest, ADamagedSaveNeverStopsTheGameAndIsKept) {
+    const std::string good = WriteJson(FullSave());
+    Random chance(3);
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        const std::string damaged = Mutate(good, chance);
+        RestartFrom(damaged);
+        ASSERT_NO_THROW(FinishLevels(1)) << damaged;
+        const auto errors = TakeErrors();
+        EXPECT_THAT(errors, testing::Each(Not(HasSubstr("Unhandled exception")))) << damaged;
+        const auto kept = std::ranges::find_if(errors, [](const std::string& error) {
+            return error.find(SaveSlot::UnreadableKeyPrefix) != std::string::npos;
+        });
+        if (kept == errors.end()) continue;
+        bool isKept = false;
+        for (int number = 1; Settings::Get().Has(SaveSlot::UnreadableKeyPrefix + std::to_string(number)); ++number) {
+            isKept |= Settings::Get().GetText(SaveSlot::UnreadableKeyPrefix + std::to_string(number)) == damaged;
+        }
+        EXPECT_TRUE(isKept) << *kept;
     }
 }
 

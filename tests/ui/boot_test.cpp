@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "support/game_test.h"
+#include "support/mutations.h"
 #include "support/one_shot_server.h"
 #include "ui/root/soft_update.h"
 
@@ -48,6 +49,16 @@ TEST(SoftUpdate, IsOfferedOnlyForANewerVersionAtAWebAddress) {
          {Document("1.2.2"), Document("1.2.2.0"), Document("2"), Document("2.x"), Document("2.0.0.0.0"),
           Document("2.0", "file:///etc/passwd"), std::string("[]"), std::string("<html>")}) {
         EXPECT_FALSE(ReadSoftUpdate(document, "1.2.2.0")) << document;
+    }
+}
+
+TEST(SoftUpdate, ADamagedDocumentOffersNothingOrWhatItStillSays) {
+    Random chance(11);
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        const std::string damaged = test::Mutate(Document("9.0"), chance);
+        if (const auto update = ReadSoftUpdate(damaged, "1.0")) {
+            EXPECT_TRUE(update->link.starts_with("http") || update->link.starts_with("market://")) << damaged;
+        }
     }
 }
 

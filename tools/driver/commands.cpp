@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/text.h"
+#include "driver/bot.h"
 #include "driver/driver.h"
 #include "driver/levels.h"
 #include "driver/players.h"
@@ -137,6 +138,8 @@ const std::map<std::string_view, void (*)(Call)> Commands = {
     {"shot", [](Call call) { call.driver.Shot(call.in.Rest()); }},
     {"expect", Expect},
     {"restart", [](Call call) { call.driver.Restart(); }},
+    {"play", [](Call call) { PlayOn(call.driver, call.in.Int()); }},
+    {"monkey", [](Call call) { Monkey(call.driver, call.in.Int()); }},
 
     // The outside world
     {"answer", Answer},

@@ -22,7 +22,7 @@ std::optional<Vec2> FindButton(std::string_view name) {
 
 }  // namespace
 
-Driver::Driver(EngineOptions wanted) : options(std::move(wanted)) {
+Driver::Driver(EngineOptions wanted) : chance(wanted.seed), options(std::move(wanted)) {
     if (options.dataFolder.empty()) options.dataFolder = scratch.Path();
     if (!options.simulatedStart) options.simulatedStart = DefaultStart;
     Boot();

@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/random.h"
 #include "engine/device/display.h"
 #include "platform/local/stand_in_host.h"
 #include "state/screens.h"
@@ -75,6 +76,8 @@ public:
     const EngineOptions& Options() const { return options; }
 
     Log::Recorder log;
+    /// The driver's own chance, for random play; it comes from the seed as the game's does.
+    Random chance;
 
 private:
     void Boot();

@@ -52,7 +52,7 @@ void StartMatch(Driver& driver, int node) {
 
 bool ClearTheWayToWheel(Driver& driver) {
     const auto buttons = view::Buttons();
-    for (const std::string_view name : {"AdClose", "NotNow", "Close", "NoThanks", "Okay", "Pick"}) {
+    for (const std::string_view name : {"AdClose", "StoreCancel", "NotNow", "Close", "NoThanks", "Okay", "Pick"}) {
         if (const view::Target* button = FindBy(buttons, &view::Target::name, name)) {
             driver.Tap(button->point);
             return true;
