@@ -11,6 +11,7 @@
 
 #include "app/game.h"
 #include "base/files.h"
+#include "driver/bot.h"
 #include "driver/driver.h"
 #include "driver/levels.h"
 #include "driver/view.h"
@@ -171,57 +172,11 @@ void MenuAndPuzzle(benchmark::State& state, const char* data) {
     return data != nullptr;
 }();
 
-/// A new player who does whatever the game suggests, undrawn: solving, collecting, and buying fish whenever one is
-/// affordable, but nothing for money.
-class KeenPlayer {
-public:
-    explicit KeenPlayer(Driver& game) : game(game) {}
-
-    void PlayTo(int level) {
-        constexpr int Patience = 2000;
-        for (int looks = 0, last = User().CurrentLevelNumber(); User().CurrentLevelNumber() < level; ++looks) {
-            if (std::exchange(last, User().CurrentLevelNumber()) != last) looks = 0;
-            if (looks > Patience) throw DriveError("The player is stuck: {}", game.Describe());
-            Act();
-            game.Wait(0.25);
-        }
-    }
-
-private:
-    static UserState& User() { return *UserState::Instance; }
-
-    static std::vector<const FishConfig*> Affordable() {
-        return User().UserTanksState.GetPurchasableFish(User().Shells.Currency());
-    }
-
-    void Act() {
-        if (game.Overlay() == OverlayType::ShopScreen) {
-            game.Wait(0.5);
-            game.Tap("Pick" + Affordable().at(0)->Id);
-            return game.Tap("Buy");
-        }
-        const auto buttons = view::Buttons();
-        const auto find = [&](std::string_view name) { return FindBy(buttons, &view::Target::name, name); };
-        // What is sold for money is turned down.
-        if (const view::Target* cancel = find("StoreCancel")) return game.Tap(cancel->point);
-        if (const view::Target* close = find("Close"); close && find("Buy")) return game.Tap(close->point);
-        for (const std::string_view name : {"Collect", "Continue", "Okay", "Buy"}) {
-            if (const view::Target* button = FindBy(buttons, &view::Target::name, name)) return game.Tap(button->point);
-        }
-        if (!game.Unfound().empty()) return SolveLevel(game);
-        if (game.Overlay() == OverlayType::Unconfigured && game.CanTap("Play")) {
-            game.Tap(Affordable().empty() ? "Play" : "FishShop");
-        }
-    }
-
-    Driver& game;
-};
-
 /// A new player's first hundred levels, with every prompt on the way, on the simulated clock and undrawn.
 void PlayHundredLevels(benchmark::State& state) {
     for (auto _ : state) {
         Driver game;
-        KeenPlayer(game).PlayTo(101);
+        PlayOn(game, 100);
     }
 }
 BENCHMARK(PlayHundredLevels)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
