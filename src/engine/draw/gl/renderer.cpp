@@ -9,6 +9,9 @@ namespace quenzel::gl {
 namespace {
 
 constexpr int SmoothingSamples = 4;
+/// A software renderer shades and bins triangles on this thread and fills pixels on others, one batch of work after
+/// the other; handing over work this often lets the filling of one batch overlap the binning of the next.
+constexpr std::size_t TrianglesPerHandOver = 4000;
 
 using Pass = Material::Pass;
 
@@ -134,8 +137,15 @@ void Renderer::DrawItems(const Shot& shot) {
 
     const Program* previous = nullptr;
     int firstFreeUnit = 0;
+    std::optional<Pass> pass;
+    std::size_t triangles = 0;
+    const auto handOver = [&] {
+        if (isSoftware) glFlush();
+        triangles = 0;
+    };
     for (const Shot::Item* item : InDrawingOrder(shot)) {
         const Material& material = *item->material;
+        if (std::exchange(pass, material.pass) != material.pass || triangles > TrianglesPerHandOver) handOver();
         Program* program = Use(material.shader);
         if (!program) continue;
         if (std::exchange(previous, program) != program) firstFreeUnit = Apply(*program, common, 0);
@@ -145,9 +155,11 @@ void Renderer::DrawItems(const Shot& shot) {
         Switch(GL_CULL_FACE, !material.twoSided);
         glDepthMask(material.pass == Pass::Opaque || material.solid);
         geometries.try_emplace(item->mesh, *item->mesh).first->second.Draw(0, item->mesh->indices.size());
+        triangles += item->mesh->indices.size() / 3;
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    handOver();
 }
 
 void Renderer::DrawUi(const Painter& painter, glm::ivec2 pixels, Vec2 screenSize) {
@@ -161,7 +173,13 @@ void Renderer::DrawUi(const Painter& painter, glm::ivec2 pixels, Vec2 screenSize
     glEnable(GL_SCISSOR_TEST);
 
     std::size_t nextIndex = 0;
+    std::size_t triangles = 0;
     for (const Painter::Batch& batch : batches) {
+        if (triangles > TrianglesPerHandOver) {
+            if (isSoftware) glFlush();
+            triangles = 0;
+        }
+        triangles += batch.indices.size() / 3;
         const std::size_t firstIndex = std::exchange(nextIndex, nextIndex + batch.indices.size());
         const Brush& brush = batch.brush;
         Program* program = Use(brush.shader);
