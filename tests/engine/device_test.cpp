@@ -172,7 +172,7 @@ TEST_F(DeviceTest, MusicIsReadAsItPlaysLoopsAndFallsSilentWhilePaused) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     speaker.reset();
     const std::vector<Sint16> all = samples();
-    ASSERT_GT(playedUntil, 44'100u) << "a second of stereo at the least";
+    ASSERT_GT(playedUntil, 70'000u) << "well past the fade";
     EXPECT_THAT(std::span(all).first(playedUntil), testing::Each(testing::AllOf(testing::Ge(0), testing::Le(Level))));
     // Fully faded in, and still playing long after the file's end.
     const std::span ending = std::span(all).subspan(playedUntil - 8'000, 4'000);
