@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <cstring>
+#include <span>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -126,6 +128,58 @@ TEST_F(DeviceTest, AnUndecodableSoundIsNamedOnceAndPlaysAsSilence) {
     speaker->LoopMusic(garbled);
     speaker->PlaySound((ProgramFolder() / "assets/sounds/Click.wav").string());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(garbled)));
+}
+
+/// A wave file of 16-bit stereo samples that all hold `level`.
+std::string ConstantWave(int rate, int frames, Sint16 level) {
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(frames * 4);
+    bytes += "RIFF";
+    put(36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(2, 2), put(rate, 4), put(rate * 4, 4), put(4, 2), put(16, 2);
+    bytes += "data";
+    put(dataBytes, 4);
+    for (int i = 0; i < frames * 2; ++i) put(static_cast<std::uint16_t>(level), 2);
+    return bytes;
+}
+
+TEST_F(DeviceTest, MusicIsReadAsItPlaysLoopsAndFallsSilentWhilePaused) {
+    constexpr Sint16 Level = 1000;
+    const std::string heard = (folder.Path() / "heard.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    std::unique_ptr<Speaker> speaker = Speaker::Open();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_TRUE(speaker);
+    // A twentieth of a second at half the device's rate, heard over and over.
+    const std::string track = (folder.Path() / "track.wav").string();
+    WriteFile(track, ConstantWave(22'050, 1'102, Level));
+    const auto samples = [&] {
+        const std::string bytes = ReadFile(heard);
+        std::vector<Sint16> all(bytes.size() / 2);
+        std::memcpy(all.data(), bytes.data(), all.size() * 2);
+        return all;
+    };
+    speaker->LoopMusic(track);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    speaker->SetPaused(true);
+    const std::size_t playedUntil = samples().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    speaker.reset();
+    const std::vector<Sint16> all = samples();
+    ASSERT_GT(playedUntil, 70'000u) << "well past the fade";
+    EXPECT_THAT(std::span(all).first(playedUntil), testing::Each(testing::AllOf(testing::Ge(0), testing::Le(Level))));
+    // Fully faded in, and still playing long after the file's end.
+    const std::span ending = std::span(all).subspan(playedUntil - 8'000, 4'000);
+    EXPECT_THAT(ending, testing::Each(testing::AllOf(testing::Ge(Level - 2), testing::Le(Level))));
+    // A device buffer or two may still have been on its way when the pause came.
+    EXPECT_THAT(std::span(all).subspan(std::min(all.size(), playedUntil + 8'192)), testing::Each(0));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -44,6 +44,29 @@ void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
+/// A software renderer shades and bins triangles on this thread and fills pixels on others, one batch of work after
+/// the other. Handing over the work every few thousand triangles lets the filling of one batch overlap the binning of
+/// the next.
+class HandOver {
+public:
+    explicit HandOver(bool software) : software(software) {}
+
+    void Sent(std::size_t indices) {
+        constexpr std::size_t TrianglesPerBatch = 4000;
+        triangles += indices / 3;
+        if (triangles > TrianglesPerBatch) Now();
+    }
+
+    void Now() {
+        if (software && triangles > 0) glFlush();
+        triangles = 0;
+    }
+
+private:
+    bool software;
+    std::size_t triangles = 0;
+};
+
 std::vector<const Shot::Item*> InDrawingOrder(const Shot& shot) {
     std::vector<const Shot::Item*> items;
     for (const Shot::Item& item : shot.items) items.push_back(&item);
@@ -134,8 +157,11 @@ void Renderer::DrawItems(const Shot& shot) {
 
     const Program* previous = nullptr;
     int firstFreeUnit = 0;
+    std::optional<Pass> pass;
+    HandOver handOver(isSoftware);
     for (const Shot::Item* item : InDrawingOrder(shot)) {
         const Material& material = *item->material;
+        if (std::exchange(pass, material.pass) != material.pass) handOver.Now();
         Program* program = Use(material.shader);
         if (!program) continue;
         if (std::exchange(previous, program) != program) firstFreeUnit = Apply(*program, common, 0);
@@ -145,9 +171,11 @@ void Renderer::DrawItems(const Shot& shot) {
         Switch(GL_CULL_FACE, !material.twoSided);
         glDepthMask(material.pass == Pass::Opaque || material.solid);
         geometries.try_emplace(item->mesh, *item->mesh).first->second.Draw(0, item->mesh->indices.size());
+        handOver.Sent(item->mesh->indices.size());
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    handOver.Now();
 }
 
 void Renderer::DrawUi(const Painter& painter, glm::ivec2 pixels, Vec2 screenSize) {
@@ -161,6 +189,7 @@ void Renderer::DrawUi(const Painter& painter, glm::ivec2 pixels, Vec2 screenSize
     glEnable(GL_SCISSOR_TEST);
 
     std::size_t nextIndex = 0;
+    HandOver handOver(isSoftware);
     for (const Painter::Batch& batch : batches) {
         const std::size_t firstIndex = std::exchange(nextIndex, nextIndex + batch.indices.size());
         const Brush& brush = batch.brush;
@@ -174,6 +203,7 @@ void Renderer::DrawUi(const Painter& painter, glm::ivec2 pixels, Vec2 screenSize
         const glm::ivec2 min = glm::round(batch.clip.min * toPixels), max = glm::round(batch.clip.max * toPixels);
         glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
         geometry.Draw(firstIndex, batch.indices.size());
+        handOver.Sent(batch.indices.size());
     }
     glDisable(GL_SCISSOR_TEST);
 }
