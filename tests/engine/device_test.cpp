@@ -117,19 +117,6 @@ TEST_F(DeviceTest, AnIdIsDrawnOnceForEachDataFolder) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
-TEST_F(DeviceTest, AnUndecodableSoundIsNamedOnceAndPlaysAsSilence) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::unique_ptr<Speaker> speaker = Speaker::Open();
-    unsetenv("SDL_AUDIODRIVER");
-    ASSERT_TRUE(speaker);
-    const std::string garbled = (folder.Path() / "garbled.wav").string();
-    WriteFile(garbled, "nonsense");
-    speaker->PlaySound(garbled);
-    speaker->LoopMusic(garbled);
-    speaker->PlaySound((ProgramFolder() / "assets/sounds/Click.wav").string());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(garbled)));
-}
-
 /// A wave file of 16-bit stereo samples that all hold `level`.
 std::string ConstantWave(int rate, int frames, Sint16 level) {
     std::string bytes;
@@ -145,6 +132,25 @@ std::string ConstantWave(int rate, int frames, Sint16 level) {
     put(dataBytes, 4);
     for (int i = 0; i < frames * 2; ++i) put(static_cast<std::uint16_t>(level), 2);
     return bytes;
+}
+
+TEST_F(DeviceTest, AnUndecodableSoundIsNamedOnceAndPlaysAsSilence) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::unique_ptr<Speaker> speaker = Speaker::Open();
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(speaker);
+    const std::string garbled = (folder.Path() / "garbled.wav").string();
+    WriteFile(garbled, "nonsense");
+    speaker->PlaySound(garbled);
+    speaker->LoopMusic(garbled);
+    speaker->PlaySound((ProgramFolder() / "assets/sounds/Click.wav").string());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(garbled)));
+
+    // A wave cut off before its samples ends its search for them at the end of the file.
+    const std::string cut = (folder.Path() / "cut.wav").string();
+    WriteFile(cut, ConstantWave(22'050, 100, 0).substr(0, 36));
+    speaker->LoopMusic(cut);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(cut)));
 }
 
 TEST_F(DeviceTest, MusicIsReadAsItPlaysLoopsAndFallsSilentWhilePaused) {

@@ -37,13 +37,16 @@ public:
         Uint16 format = 0;
         int channels = 0;
         if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) return nullptr;
-        std::unique_ptr<Track> track(new Track(SDL_RWFromFile(file.c_str(), "rb"), rate));
+        std::unique_ptr<Track> track(new Track(SDL_RWFromFile(file.c_str(), "rb"), rate, channels));
         SDL_RWops* in = track->file.get();
         if (!in || SDL_ReadBE32(in) != 0x52494646 /* RIFF */) return nullptr;
         SDL_ReadLE32(in);
         if (SDL_ReadBE32(in) != 0x57415645 /* WAVE */) return nullptr;
         int fileChannels = 0, fileRate = 0;
+        constexpr Sint64 ChunkHeaderBytes = 8;
         for (;;) {
+            // A file that ends before its samples has no more chunks to skip to.
+            if (SDL_RWtell(in) + ChunkHeaderBytes > SDL_RWsize(in)) return nullptr;
             const Uint32 id = SDL_ReadBE32(in), size = SDL_ReadLE32(in);
             const Sint64 body = SDL_RWtell(in);
             if (body < 0 || SDL_RWsize(in) - body < size) return nullptr;
@@ -95,17 +98,14 @@ public:
     void FadeOut() { step = -std::abs(step); }
 
 private:
-    Track(SDL_RWops* file, int rate) : file(file, SDL_RWclose), step(1000.0f / MusicFadeMilliseconds / rate) {
-        int ignored = 0;
-        Uint16 format = 0;
-        Mix_QuerySpec(&ignored, &format, &channels);
-    }
+    Track(SDL_RWops* file, int rate, int channels)
+        : file(file, SDL_RWclose), channels(channels), step(1000.0f / MusicFadeMilliseconds / rate) {}
 
     std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file;
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream{nullptr, SDL_FreeAudioStream};
     /// Where the samples are in the file.
     Sint64 start = 0, end = 0;
-    int channels = 2;
+    int channels;
     std::vector<Uint8> buffer;
     /// From 0 to 1, and how much it changes from one frame of samples to the next.
     float gain = 0;
@@ -192,30 +192,31 @@ Mix_Chunk* Speaker::Load(const std::string& file) {
 }
 
 std::shared_ptr<Mix_Chunk> Speaker::Decode(const std::string& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec recorded;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length)) return nullptr;
+    if (!SDL_LoadWAV(file.c_str(), &recorded, &bytes, &length)) return nullptr;
     const std::shared_ptr<Uint8> wav(bytes, SDL_FreeWAV);
 
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    if (spec.format == format && spec.channels == channels && spec.freq == rate) {
+    if (recorded.format == format && recorded.channels == channels && recorded.freq == rate) {
         return {Mix_QuickLoad_RAW(bytes, length), [wav](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
     }
 
     // SDL_mixer's own loader would keep the whole buffer that its conversion worked in, twice the result's size or
     // more for music at half the device's rate. Converting piece by piece keeps only the result, the same samples.
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format, static_cast<Uint8>(channels), rate),
+        SDL_NewAudioStream(recorded.format, recorded.channels, recorded.freq, format, static_cast<Uint8>(channels),
+                           rate),
         SDL_FreeAudioStream);
     if (!stream) return nullptr;
     const auto frameBytes = [](Uint16 samples, int count) { return SDL_AUDIO_BITSIZE(samples) / 8 * count; };
-    const Uint64 frames = length / frameBytes(spec.format, spec.channels);
+    const Uint64 frames = length / frameBytes(recorded.format, recorded.channels);
     const auto size =
-        static_cast<std::size_t>((frames * rate + spec.freq - 1) / spec.freq) * frameBytes(format, channels);
+        static_cast<std::size_t>((frames * rate + recorded.freq - 1) / recorded.freq) * frameBytes(format, channels);
     auto samples = std::make_shared<std::vector<Uint8>>();
     samples->reserve(size);
     const auto take = [&] {
