@@ -53,7 +53,11 @@ void MainMenu::OnStart() {
     BindAdFreeButton();
     ResumeEventLevel();
     std::exchange(UX().funcToDoInMainMenu, nullptr)(*this);
-    if (PuzzleAutoStart::AutoStart() && !PuzzleAutoStart::HaveNewEvents()) StartLevel();
+    // After a daily puzzle the player stays to see its count and reward; otherwise play goes on by itself, after
+    // whatever prompt is due.
+    const bool backFromDailyPuzzle = std::exchange(UX().JustFinishedADailyPuzzle, false);
+    startsNextLevel = PuzzleAutoStart::AutoStart() && !PuzzleAutoStart::HaveNewEvents() && !backFromDailyPuzzle;
+    if (startsNextLevel) TryShowOverlay();
 }
 
 // A player who has not finished a level yet sees the tank and the play button, and nothing else.
@@ -127,6 +131,7 @@ void MainMenu::OnCloseOverlay(FTUEOverlay* overlay) {
     HideTooltips(UI().IsShowingOverlay());
     UpdateButtons();
     Run(CheckForIncomeTicker(false));
+    if (startsNextLevel) RunChainSoon();
 }
 
 void MainMenu::CountOverlay(const FTUEOverlay* overlay, int change) {

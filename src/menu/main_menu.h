@@ -157,14 +157,17 @@ private:
     void UpdateDailyCatchButton();
     Animators ChooseHighlight(bool canBuyFish);
     void DrawAttention(const Animators& candidates, const Animators& highlighted);
+    void StopWiggling();
     void UpdateRematchTooltip();
     void UpdateQuestUI();
 
     void StartLevel();
+    bool CanStartByItself() const;
     /// Each of these gives whether it had something to show.
     bool TryConvertOrAskPermission();
     bool TryShowGuide();
     bool TryShowReward();
+    bool TryIntroduceDailyPuzzle();
     void PointAtWhatIsNext();
     void RunChainSoon();
     /// Refreshes the buttons and runs the chain.
@@ -184,6 +187,8 @@ private:
 
     /// The level that the play button starts.
     int firstIncompleteIndex = 0;
+    /// This visit goes on into the next level as soon as no prompt is left to show.
+    bool startsNextLevel = false;
     bool disableButtons = true;
     bool showSheen = false;
     bool hasShownPlaySheen = false;

@@ -58,20 +58,31 @@ MainMenu::Animators MainMenu::ChooseHighlight(bool canBuyFish) {
         return {dailyPuzzle->DailyPuzzlePlay->Get<quenzel::Animator>()};
     }
     if (hasShownPlaySheen || User().IsComplete()) return {};
-    hasShownPlaySheen = true;
     return PlayAnimators;
 }
 
 void MainMenu::DrawAttention(const Animators& candidates, const Animators& highlighted) {
     const bool allowed = !IsTooltipActive() && !UI().IsShowingOverlay();
+    if (!allowed) StopWiggling();
+    const bool sheen = showSheen && allowed && !disableButtons;
     for (const auto& animator : candidates) {
         const bool isHighlighted = std::ranges::count(highlighted, animator) > 0;
         OrvUtils::SetAnimatorBool(animator, "IsPlay", std::ranges::count(PlayAnimators, animator) > 0);
         OrvUtils::SetAnimatorBool(animator, "Wiggle", isHighlighted && allowed);
         if (!isHighlighted) continue;
-        if (showSheen && allowed && !disableButtons) OrvUtils::SetAnimatorTrigger(animator, "Sheen");
+        if (sheen) OrvUtils::SetAnimatorTrigger(animator, "Sheen");
         animator->Object().Parent()->BringToFront();
     }
+    // The play buttons shine once a visit, and only where the player can see it and tap them.
+    if (sheen && highlighted == PlayAnimators) hasShownPlaySheen = true;
+}
+
+// The play buttons keep wiggling after they have left the candidates, so each button is stopped here.
+void MainMenu::StopWiggling() {
+    for (const Animators* group : {&DailyCatchAnimators, &GachaAnimators, &PlayAnimators}) {
+        for (const auto& animator : *group) OrvUtils::SetAnimatorBool(animator, "Wiggle", false);
+    }
+    OrvUtils::SetAnimatorBool(dailyPuzzle->DailyPuzzlePlay->Get<quenzel::Animator>(), "Wiggle", false);
 }
 
 std::vector<Ref<SceneObject>> MainMenu::Tooltips() const {
@@ -85,6 +96,7 @@ bool MainMenu::IsTooltipActive() const {
 void MainMenu::TryShowTooltip(SceneObject& tooltip, bool force) {
     if (IsTooltipActive() || UI().IsShowingOverlay() || !(force || canShowTooltips)) return;
     tooltip.SetActive(true).Get<quenzel::Animator>().SetBool("Hidden", false);
+    StopWiggling();
 }
 
 void MainMenu::HideTooltips(bool hidden) {
@@ -105,7 +117,9 @@ void MainMenu::UpdateQuestUI() {
         button.Init(quests.progresses[i]);
         if (quests.progresses[i].Status() == ObjectiveStatus::Accomplished) accomplished = &button;
     }
-    if (accomplished && !isLeavingScreen && !UI().IsShowingOverlay()) accomplished->OnTap();
+    // A quest is paid only once the player has been shown what quests are.
+    const bool introduced = quests.status != ObjectivesStatus::Unviewed;
+    if (accomplished && introduced && !isLeavingScreen && !UI().IsShowingOverlay()) accomplished->OnTap();
 }
 
 }  // namespace quenzel

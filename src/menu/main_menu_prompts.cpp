@@ -21,7 +21,14 @@ bool Prompt(OverlayType overlay, Action onClose) {
 }  // namespace
 
 void MainMenu::OnPlay() {
-    if (TakesTaps()) StartLevel();
+    if (TakesTaps() || CanStartByItself()) StartLevel();
+}
+
+// Once play has begun, the next level needs no tap, and so does not wait for the intro to end; it never leaves an
+// overlay behind, and it waits for the player while a fish can be bought.
+bool MainMenu::CanStartByItself() const {
+    return PuzzleAutoStart::AutoStart() && !PuzzleAutoStart::HaveNewEvents() && !isLeavingScreen &&
+           !UI().IsShowingOverlay();
 }
 
 void MainMenu::StartLevel() {
@@ -50,7 +57,10 @@ void MainMenu::OpenPuzzle(const Puzzle& puzzle) {
 
 void MainMenu::TryShowOverlay() {
     if (isLeavingScreen || dailyPuzzle->IsPopupOpen() || UI().IsShowingOverlay()) return;
-    if (!TryConvertOrAskPermission() && !TryShowGuide() && !TryShowReward()) PointAtWhatIsNext();
+    if (TryConvertOrAskPermission() || TryShowGuide() || TryShowReward() || TryIntroduceDailyPuzzle()) return;
+    PointAtWhatIsNext();
+    // Only once every prompt that was due has been seen.
+    if (std::exchange(startsNextLevel, false) && CanStartByItself()) StartLevel();
 }
 
 Routine MainMenu::TryShowOverlayInABit(float seconds) {
@@ -111,10 +121,11 @@ bool MainMenu::TryShowGuide() {
 bool MainMenu::TryShowReward() {
     if (User().TryHintRefresh() && User().GetDailyBoxState() == DailyBoxState::Available) {
         PlaySoundDailyReward();
-        return Prompt(OverlayType::DailyCatchRewardOverlay, [] {
-            User().HasSeenDailyHintRefreshFTUE = true;
-            User().SaveState();
-        });
+        return Prompt(OverlayType::DailyCatchRewardOverlay, {*this, [this] {
+                                                                 User().HasSeenDailyHintRefreshFTUE = true;
+                                                                 User().SaveState();
+                                                                 RunChainSoon();
+                                                             }});
     }
     const Action reefGrew = {*this, [this] {
                                  CreateHappinessUI();
@@ -125,10 +136,15 @@ bool MainMenu::TryShowReward() {
     return false;
 }
 
+bool MainMenu::TryIntroduceDailyPuzzle() {
+    if (User().GetDailyPuzzleStatus() != DailyPuzzleStatus::Available || User().HasSeenDailyPuzzleFTUE) return false;
+    dailyPuzzle->ShowInfoPopup();
+    UI().banner->SetCurrentUISupportsAds(false);
+    return true;
+}
+
 void MainMenu::PointAtWhatIsNext() {
-    if (User().GetDailyPuzzleStatus() == DailyPuzzleStatus::Available && !User().HasSeenDailyPuzzleFTUE) {
-        dailyPuzzle->ShowInfoPopup();
-    } else if (User().IsDailyPuzzleStreakComplete(false)) {
+    if (User().IsDailyPuzzleStreakComplete(false)) {
         dailyPuzzle->OfferStreakReward();
     } else if (User().CurrentLevelNumber() == 1) {
         TryShowTooltip(*FirstPlayTooltip, true);

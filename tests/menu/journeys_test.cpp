@@ -4,6 +4,7 @@
 #include "state/helpers/lists.h"
 #include "state/helpers/zot_time.h"
 #include "support/menu_test.h"
+#include "support/reports.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
 
 namespace quenzel {
@@ -78,6 +79,38 @@ TEST_F(JourneyTest, ANewPlayerIsGuidedToLevelTwelveAndAGrowingReef) {
     EXPECT_EQ(User().CurrentLevelNumber(), 12);
     EXPECT_GE(Tanks().NumberOfFish(), 2);
     EXPECT_GE(Tanks().TotalDecos(), 1);
+}
+
+TEST_F(JourneyTest, ANewPlayerWhoBacksOutMeetsThePromptsInTheOrderOfTheChain) {
+    test::Reports reports(game.Options().dataFolder);
+    game.Await(WindowType::PuzzleScene);
+    game.Tap("Back");
+    game.Await(WindowType::MainMenuScene);
+    FollowUntil([] { return User().CurrentLevelNumber() == 17; });
+
+    // What the menu showed on each visit, by the level that was to be played next.
+    std::map<int, std::vector<std::string>> menuPrompts;
+    std::vector<std::string> inPuzzles;
+    for (const Json& report : reports.Take()) {
+        if (report["event"] != "popupViewed") continue;
+        const Json& properties = report["properties"];
+        const auto popup = properties["popupID"].get<std::string>();
+        properties["windowID"] == "MainMenuScene" ? menuPrompts[properties["levelNumber"].get<int>()].push_back(popup)
+                                                  : inPuzzles.push_back(popup);
+    }
+    using testing::ElementsAre;
+    EXPECT_THAT(menuPrompts[2], ElementsAre("GameIntroOverlay"));
+    EXPECT_EQ(menuPrompts[3].front(), "BuyFirstFishOverlay");
+    EXPECT_EQ(menuPrompts[3].back(), "FTUE_PlayNextLevel");
+    EXPECT_THAT(menuPrompts[4], ElementsAre("QuestFTUE", "FTUE_PlayNextLevel"));
+    EXPECT_EQ(menuPrompts[5].back(), "FTUE_PlayNextLevel");
+    EXPECT_EQ(menuPrompts[6].front(), "BuySecondFishOverlay");
+    EXPECT_THAT(menuPrompts[13], testing::IsSupersetOf({"DailyPuzzleQuestIntro", "FTUE_PlayDailyPuzzle"}));
+    // The menu's own overlays stay on the menu.
+    for (const std::string_view menuOnly : {"QuestRewardOverlay", "CutsceneOverlay", "YouBoughtOverlay"}) {
+        EXPECT_THAT(inPuzzles, testing::Not(testing::Contains(menuOnly)));
+    }
+    EXPECT_EQ(User().UserStats.DailyPuzzlesCompleted, 1);
 }
 
 TEST_F(JourneyTest, QuestsLeadFromTheLastDecorationToTheSecondTank) {

@@ -85,14 +85,16 @@ TEST_F(QuestCardTest, FinishedQuestsAreCollectedInTurnAndReplacedAfterTheirCoold
     EXPECT_EQ(Quests().CurrentObjectives().size(), 2u);
 }
 
-TEST_F(QuestCardTest, ARewardThatFollowsThePlayerIntoALevelIsStillPaid) {
+TEST_F(QuestCardTest, ARewardIsPaidOnTheMenuBeforePlayGoesOnByItself) {
     ArriveWithQuests({.shells = 0});
     Advance(0, 20);
     PuzzleAutoStart::SetAutoStart(true);
     Return();
-    game.Await(WindowType::PuzzleScene);
+    game.Await(QuestRewardOverlay);
+    EXPECT_EQ(game.Window(), WindowType::MainMenuScene);
     game.Tap("Collect");
-    game.Await(Unconfigured);
+    game.Await(WindowType::PuzzleScene);
+    EXPECT_EQ(game.Overlay(), Unconfigured);
     EXPECT_EQ(User().EarnedHappiness.hiddenCurrency, 0);
 }
 

@@ -87,7 +87,7 @@ void QuestButton::OnTap() {
 void QuestButton::Collect() {
     UserState::Instance->objectiveProgressManager->CollectFinishedRewards(*progress);
     UserState::Instance->SaveState();
-    // The overlay follows the player into the next level when that starts by itself, and so outlives the menu.
+    // The overlay travels with a switch of screens, so the menu may be gone when it closes.
     const auto afterReward = [menu = Parent] {
         UserState::Instance->objectiveProgressManager->TryStartObjectives(ZotTime::CurrentClientTime(), false);
         if (!menu) return;

@@ -1,0 +1,147 @@
+#include "driver/levels.h"
+#include "driver/view.h"
+#include "engine/animation/animator.h"
+#include "state/design/design_information.h"
+#include "state/helpers/lists.h"
+#include "state/helpers/zot_time.h"
+#include "support/menu_test.h"
+
+namespace quenzel {
+namespace {
+
+using enum OverlayType;
+
+/// A player for whom play goes on by itself from the menu.
+class AutoStartTest : public test::MenuTest {
+protected:
+    /// Comes back to the menu as from a finished level, and answers every overlay until the next level is on screen.
+    /// Gives the overlays in the order in which they came.
+    std::vector<OverlayType> ReturnAndAnswerUntilTheNextLevel() {
+        PuzzleAutoStart::SetAutoStart(true);
+        Return();
+        std::vector<OverlayType> shown;
+        for (int looks = 0; game.Window() != WindowType::PuzzleScene; ++looks) {
+            if (looks > 400) throw DriveError("The next level never started: {}", game.Describe());
+            const OverlayType overlay = game.Overlay();
+            if (overlay != Unconfigured && (shown.empty() || shown.back() != overlay)) shown.push_back(overlay);
+            if (overlay != Unconfigured) Answer();
+            game.Wait(0.25);
+        }
+        EXPECT_EQ(game.Overlay(), Unconfigured) << "Something of the menu came along into the level";
+        return shown;
+    }
+
+    static void Accomplish(int slot) {
+        Quests().progresses.at(slot).progress = 1000;
+        Quests().progresses.at(slot).EvaluateIfComplete();
+    }
+
+private:
+    void Answer() {
+        const auto buttons = view::Buttons();
+        for (const std::string_view name : {"Collect", "Continue", "Okay", "Buy"}) {
+            if (const view::Target* button = FindBy(buttons, &view::Target::name, name)) return game.Tap(button->point);
+        }
+    }
+};
+
+TEST_F(AutoStartTest, APromptThatIsDueComesFirstAndLeadsOnIntoTheLevel) {
+    const int firstDecoration = DesignInformation::Instance->FishTankConfig[0].Decorations[0].RequiredHappiness;
+    const struct {
+        const char* player;
+        Veteran veteran;
+        std::function<void()> edit;
+        std::vector<OverlayType> prompts;
+    } cases[] = {
+        {"with no fish after the first level",
+         {.level = 2, .fish = 0, .decorations = 0, .shells = 0},
+         [] {},
+         {GameIntroOverlay}},
+        {"who has just met quests",
+         {.level = 4, .fish = 1, .decorations = 0, .shells = 0},
+         [] { Quests().status = ObjectivesStatus::Unviewed; },
+         {QuestFTUE, FTUE_PlayNextLevel}},
+        {"who finished a quest before meeting quests",
+         {.level = 4, .fish = 1, .decorations = 0, .shells = 0},
+         [] {
+             Quests().status = ObjectivesStatus::Unviewed;
+             Quests().TryStartObjectives(ZotTime::CurrentClientTime(), false);
+             Accomplish(0);
+         },
+         {QuestFTUE, QuestRewardOverlay, FTUE_PlayNextLevel}},
+        {"at the fifth level", {.level = 5, .fish = 1, .decorations = 0, .shells = 0}, [] {}, {FTUE_PlayNextLevel}},
+        {"who can grow the reef",
+         {.level = 20, .decorations = 0, .shells = 0},
+         [firstDecoration] { User().EarnedHappiness.currency = firstDecoration; },
+         {BuyDecoOverlay, CutsceneOverlay}},
+        {"with nothing to be told", {.level = 20, .shells = 0}, [] {}, {}},
+    };
+    for (const auto& [player, veteran, edit, prompts] : cases) {
+        SCOPED_TRACE(player);
+        Arrive(veteran, edit);
+        // The first arrival, before any play, only waits for a tap.
+        game.WaitUntil([] { return !UI().IsShowingOverlay(); });
+        const std::vector<OverlayType> shown = ReturnAndAnswerUntilTheNextLevel();
+        std::vector<std::string> names;
+        for (const OverlayType overlay : shown) names.emplace_back(NameOf(overlay));
+        std::vector<std::string> expected;
+        for (const OverlayType overlay : prompts) expected.emplace_back(NameOf(overlay));
+        EXPECT_EQ(names, expected);
+    }
+}
+
+TEST_F(AutoStartTest, AFinishedDailyPuzzleStaysOnTheMenuUntilPlayIsTapped) {
+    Arrive({.shells = 0});
+    PuzzleAutoStart::SetAutoStart(true);
+    game.Tap("DailyPuzzle");
+    game.Await(WindowType::PuzzleScene);
+    SolveLevel(game);
+    game.Tap("Continue");
+    game.Await(WindowType::MainMenuScene);
+    game.Wait(5);
+    EXPECT_EQ(game.Window(), WindowType::MainMenuScene);
+    EXPECT_TRUE(game.Shows("1/2"));
+
+    game.Tap("Play");
+    game.Await(WindowType::PuzzleScene);
+    EXPECT_EQ(UI().PuzzleOnScreen(), User().CurrentProgressionLevel()->Puzzle);
+}
+
+TEST_F(AutoStartTest, TheDailyGiftsLeadOnToADecorationThatIsDue) {
+    const int firstDecoration = DesignInformation::Instance->FishTankConfig[0].Decorations[0].RequiredHappiness;
+    Arrive({.decorations = 0, .shells = 0}, [firstDecoration] { User().EarnedHappiness.currency = firstDecoration; });
+    game.Await(BuyDecoOverlay);
+    game.Away(ZotTime::SecondsPerDay);
+    game.Restart();
+    game.Await(DailyCatchRewardOverlay);
+    game.Tap("Collect");
+    game.Await(BuyDecoOverlay);
+}
+
+TEST_F(AutoStartTest, ThePlayButtonShinesOnceAVisitAndNothingWigglesBesideATooltip) {
+    const auto shone = [] { return Menu().PlayAnimators.at(0)->CurrentState(1).name == "Sheen"; };
+    const auto wiggling = [] {
+        const MainMenu& menu = Menu();
+        for (const auto* group : {&menu.DailyCatchAnimators, &menu.GachaAnimators, &menu.PlayAnimators}) {
+            for (const auto& animator : *group) {
+                if (animator->GetBool("Wiggle")) return true;
+            }
+        }
+        return false;
+    };
+    // At the eighth level nothing else calls for attention, and the chain then points at play with a tooltip.
+    Arrive({.level = 8, .fish = 2, .decorations = 0, .shells = 0});
+    EXPECT_TRUE(shone());
+    ASSERT_TRUE(Menu().IsTooltipActive());
+    EXPECT_FALSE(wiggling());
+
+    // Past the guided levels there is no tooltip, and the play button calls attention to itself.
+    Arrive({.level = 12, .fish = 2, .decorations = 0, .shells = 0},
+           [] { User().LastDailyBoxDate = UserState::CurrentDailyBoxDate(); });
+    EXPECT_TRUE(shone());
+    EXPECT_FALSE(Menu().IsTooltipActive());
+    EXPECT_TRUE(wiggling());
+}
+
+}  // namespace
+}  // namespace quenzel
