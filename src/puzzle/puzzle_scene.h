@@ -181,6 +181,7 @@ private:
     Routine DoRevealPreppedCoins();
     bool IntroducesDictionary(const std::string& word) const;
     void ShowDictionaryFtue(int wordIndex);
+    Routine ShowDictionaryFtueWhenFree(int wordIndex);
 
     /// 0 until the first stamp.
     std::int64_t lastTrackedTimeMS = 0;
@@ -196,7 +197,7 @@ private:
     bool PuzzleHasFewLongWords = false;
     int PuzzleLongWordLength = 0;
 
-    RoutineHandle shuffle, rewardReveal;
+    RoutineHandle shuffle, rewardReveal, dictionaryIntro;
     bool ShowedLevelComplete = false;
     /// Whether the level moved the player on, as opposed to a daily puzzle or a replay.
     bool ClusterCompleted = false;

@@ -156,9 +156,16 @@ bool PuzzleScene::IntroducesDictionary(const std::string& word) const {
            IsIn(design.DictionaryFTUEWords, ToUpper(word));
 }
 
+// It must not sweep away another prompt, or itself when two of its words land close together: it waits its turn,
+// once.
 void PuzzleScene::ShowDictionaryFtue(int wordIndex) {
-    // It must not sweep away another prompt, or itself when two of its words land close together.
-    if (UIManager::Instance->IsShowingOverlay()) return;
+    if (!dictionaryIntro.IsRunning()) dictionaryIntro = Run(ShowDictionaryFtueWhenFree(wordIndex));
+}
+
+Routine PuzzleScene::ShowDictionaryFtueWhenFree(int wordIndex) {
+    const auto free = [] { return !UIManager::Instance->IsShowingOverlay(); };
+    co_await Until(free);
+    if (UserState::Instance->HasSeenDictionaryFTUE || state->IsComplete) co_return;
     const auto& cells = board->GetTargetLetters(wordIndex);
     UXState::Instance->LastPlayedLetters.assign(cells.begin(), cells.end());
     const auto closed = [this] {

@@ -72,6 +72,17 @@ TEST_F(Tutorials, TheDictionaryIsShownOnItsWord) {
     EXPECT_TRUE(User().HasSeenDictionaryFTUE);
 }
 
+TEST_F(Tutorials, TheDictionaryWaitsForAnOverlayThatIsShowing) {
+    Open({.level = 5});
+    User().HasSeenDictionaryFTUE = false;
+    game.Spell("REEF");
+    UI().ShowGenericOverlay(OverlayType::GernericSingleButtonOverlay, "A message", "It came first.");
+    game.Wait(2);
+    EXPECT_EQ(game.Overlay(), OverlayType::GernericSingleButtonOverlay);
+    game.Tap("Okay");
+    game.Await(OverlayType::FTUE_Dictionary);
+}
+
 TEST_F(Tutorials, AnyRatingEndsTheAskingAndOnlyTheBestOpensTheStorePage) {
     for (const int stars : {3, 5}) {
         Become(game, {.level = 45});
