@@ -51,6 +51,21 @@ TEST_F(OffersTest, StartOneAtATimeAndEndByTheClock) {
     EXPECT_EQ(Offers().StatusForOffer(Offer::RemoveAdsSale), Expired);
 }
 
+TEST_F(OffersTest, AFirstTimeOverlayAndALastChanceDueTogetherComeOneAfterTheOther) {
+    GoToLevel(2);
+    UpdateAfter(0);
+    EXPECT_EQ(Offers().StatusForOffer(Offer::GemOffer), Available);
+    UpdateAfter(0);
+    ASSERT_EQ(Offers().StatusForOffer(Offer::GemOffer), PendingShow);
+
+    // The gem offer turns active as the starter bundle runs out.
+    EXPECT_THAT(UpdateAfter(1000), ElementsAre(OverlayType::GemOffer));
+    EXPECT_EQ(Ux().limitedTimeOfferType, Offer::GemOffer);
+    CloseOverlay();
+    EXPECT_THAT(overlaysShown, ElementsAre(OverlayType::GenericLimitedTimeLastChanceOverlay));
+    EXPECT_EQ(Ux().limitedTimeOfferType, Offer::StarterBundle);
+}
+
 TEST_F(OffersTest, WaitForTheStore) {
     GoToLevel(2);
     platform.reset();

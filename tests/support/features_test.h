@@ -25,10 +25,17 @@ protected:
     std::optional<Platform> platform;
     Reports reports{options.dataFolder};
     std::vector<OverlayType> overlaysShown;
+    /// Closes the overlay shown last, as the player would.
+    void CloseOverlay() { std::exchange(lastOverlayClose, nullptr)(); }
 
 private:
     void Boot();
-    void ShowOverlay(OverlayType type, Action) override { overlaysShown.push_back(type); }
+    void ShowOverlay(OverlayType type, Action onClose) override {
+        overlaysShown.push_back(type);
+        lastOverlayClose = std::move(onClose);
+    }
+
+    Action lastOverlayClose;
 };
 
 }  // namespace quenzel::test

@@ -36,12 +36,34 @@ void Remove(StartedOffers& offers, const LimitedTimeOffer& offer) {
     std::erase_if(offers, [&offer](const auto& started) { return started.offer == &offer; });
 }
 
-/// Returns whether there was an overlay to show.
-bool ShowOverlay(const LimitedTimeOffer& offer, OverlayType overlay) {
-    if (overlay == OverlayType::Unconfigured) return false;
-    UXState::Instance->limitedTimeOfferType = offer.offerId;
-    UserState::Instance->screens->ShowOverlay(overlay, [] {});
-    return true;
+/// Points the slot at a list for as long as it lives.
+class Gathering {
+public:
+    Gathering(LimitedTimeOfferManager::OfferOverlays*& slot, LimitedTimeOfferManager::OfferOverlays& list)
+        : slot(slot) {
+        slot = &list;
+    }
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
+    ~Gathering() { slot = nullptr; }
+
+private:
+    LimitedTimeOfferManager::OfferOverlays*& slot;
+};
+
+/// Each overlay waits for the one before it to close, and is passed over if its offer has ended meanwhile.
+void ShowInTurn(LimitedTimeOfferManager::OfferOverlays overlays) {
+    if (overlays.empty()) return;
+    const auto [offerId, overlay] = overlays.front();
+    overlays.erase(overlays.begin());
+    UXState::Instance->limitedTimeOfferType = offerId;
+    UserState::Instance->screens->ShowOverlay(
+        overlay, Action::Unowned([rest = std::move(overlays)]() mutable {
+            if (!UserState::Instance) return;
+            const LimitedTimeOfferManager& offers = *UserState::Instance->LimitedTimeOfferManager;
+            std::erase_if(rest, [&offers](const auto& next) { return !offers.GetActiveOffer(next.first); });
+            ShowInTurn(std::move(rest));
+        }));
 }
 
 LimitedTimeOfferProgress ReadProgress(const LimitedTimeOffer& offer, const Json& saved) {
@@ -95,8 +117,24 @@ Json LimitedTimeOfferManager::AsJSONObject() const {
 }
 
 void LimitedTimeOfferManager::UpdateOffers() {
-    TryStartNewOffers();
-    TryExpireRunningOffers();
+    // A first-time overlay and a last chance may both come due; neither may close the other.
+    OfferOverlays due;
+    {
+        const Gathering gathering(gathered, due);
+        TryStartNewOffers();
+        TryExpireRunningOffers();
+    }
+    ShowInTurn(std::move(due));
+}
+
+bool LimitedTimeOfferManager::ShowOverlay(const LimitedTimeOffer& offer, OverlayType overlay) {
+    if (overlay == OverlayType::Unconfigured) return false;
+    if (gathered) {
+        gathered->emplace_back(offer.offerId, overlay);
+    } else {
+        ShowInTurn({{offer.offerId, overlay}});
+    }
+    return true;
 }
 
 // Showing an overlay closes the one on screen, which may come back here. So the passes walk copies of the lists, and

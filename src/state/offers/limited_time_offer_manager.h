@@ -18,6 +18,9 @@ struct LimitedTimeOfferProgress {
 /// None starts or ends before the store is ready.
 class LimitedTimeOfferManager {
 public:
+    /// Overlays to show, each with the offer that it presents.
+    using OfferOverlays = std::vector<std::pair<LimitedTimeOffer::Type, OverlayType>>;
+
     LimitedTimeOfferManager();
     explicit LimitedTimeOfferManager(const Json& saved);
     Json AsJSONObject() const;
@@ -56,6 +59,11 @@ private:
     void StartPendingOffer(LimitedTimeOfferProgress progress);
     void ExpireRunningOffer(const LimitedTimeOffer& offer);
     void BuyRunningOffer(const LimitedTimeOffer& offer);
+    /// Returns whether there was an overlay to show.
+    bool ShowOverlay(const LimitedTimeOffer& offer, OverlayType overlay);
+
+    /// While an update runs, the overlays that it has to show.
+    OfferOverlays* gathered = nullptr;
 };
 
 }  // namespace quenzel
