@@ -23,7 +23,7 @@ inline constexpr const char* WallLayer = "Default";
 inline constexpr const char* DecoLayer = "DecoLayer";
 inline constexpr const char* FishLayer = "Fish";
 
-/// The frame-rate request of a growing decoration, and of a fish that shows itself.
+/// The frame-rate request of a fish that shows itself. Each growing decoration holds one of its own under this name.
 inline constexpr const char* UpgradeRequest = "Upgrade";
 
 /// The aquarium: the selected tank with its decorations, and an agent for every fish that the player has in it.
@@ -112,6 +112,8 @@ private:
     std::vector<FishPtr> awaitingReveal;
     /// How long they have waited with no overlay open that could still bring them in.
     float revealOverdue = 0;
+    /// Only the last to end brings the puzzle music back.
+    int runningGrowIns = 0;
 };
 
 /// Builds the tank's scene.

@@ -29,6 +29,20 @@ struct Part {
     Ref<SceneObject> particles;
 };
 
+/// Counts one running grow-in for as long as it lives, however its routine ends.
+class [[nodiscard]] RunningGrowIn {
+public:
+    explicit RunningGrowIn(int& running) : running(++running) {}
+    ~RunningGrowIn() { --running; }
+    RunningGrowIn(const RunningGrowIn&) = delete;
+    RunningGrowIn& operator=(const RunningGrowIn&) = delete;
+
+    bool IsLast() const { return running == 1; }
+
+private:
+    int& running;
+};
+
 }  // namespace
 
 float GrowthSpan::SizeAt(float time) const {
@@ -57,7 +71,8 @@ std::vector<GrowthSpan> PlanGrowth(const std::vector<bool>& isOnScreen) {
 }
 
 Routine FishTankPlayArea::GrowInDeco(Ref<Decoration> deco) {
-    const HoldFrameRate smooth(UpgradeRequest);
+    const HoldFrameRate smooth = HoldFrameRate::OfItsOwn(UpgradeRequest);
+    const RunningGrowIn running(runningGrowIns);
     Audio::Get().PlayMusic("ReefUpgrade");
     if (deco->FocusCamera) {
         cam->MoveCameraTo(deco->CamXPos, FocusSeconds);
@@ -73,7 +88,7 @@ Routine FishTankPlayArea::GrowInDeco(Ref<Decoration> deco) {
     UXState::Instance->CutsceneTrigger = "Close";
     co_await Seconds(AfterglowSeconds);
     deco->ParticleRoot->SetActive(false);
-    Audio::Get().PlayMusic("PuzzleMusic");
+    if (running.IsLast()) Audio::Get().PlayMusic("PuzzleMusic");
 }
 
 Routine FishTankPlayArea::GrowParts(Ref<Decoration> deco) {
