@@ -15,6 +15,7 @@
 namespace quenzel {
 
 class AquariumArt;
+class FTUEOverlay;
 class MeshRenderer;
 class WaterRipple;
 
@@ -45,9 +46,10 @@ public:
     void ShowTank(int index);
     void TankWasBought() { ShowTank(); }
     void TankWasSelected() { ShowTank(); }
-    /// Grows it in, and then has the cutscene count up the happiness and close.
-    void DecoWasAdded(Decoration& deco) { Run(GrowInDeco(deco)); }
-    Routine GrowInDeco(Ref<Decoration> deco);
+    /// Grows it in, and then has the cutscene that it plays under count up the happiness and close, unless that
+    /// cutscene has been closed meanwhile.
+    void DecoWasAdded(Decoration& deco, const FTUEOverlay* cutscene = nullptr) { Run(GrowInDeco(deco, cutscene)); }
+    Routine GrowInDeco(Ref<Decoration> deco, const FTUEOverlay* cutscene = nullptr);
     /// Fades it in instead.
     Routine RevealDeco(Ref<Decoration> deco);
 
