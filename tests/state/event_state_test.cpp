@@ -66,6 +66,14 @@ TEST_F(EventStateTest, AFinishedNodeWithoutAnOpponentIsWonAndTheMapMovesOn) {
     EXPECT_EQ(Events().NumLosses, 0);
 }
 
+TEST_F(EventStateTest, AnEndedEventLeavesNoLevelAndNoRematchBehind) {
+    Events().StartEvent(regatta);
+    Events().RematchState = RematchState::SeenTooltip;
+    Events().EndEvent(false);
+    EXPECT_FALSE(Events().CurrentEventLevel);
+    EXPECT_EQ(Events().RematchState, RematchState::None);
+}
+
 TEST_F(EventStateTest, StaminaComesBackPointByPoint) {
     Events().StartEvent(tide);
     EXPECT_EQ(Events().NextStaminaTime, MaxInt);
