@@ -33,7 +33,7 @@ struct Part {
 /// Counts one running grow-in for as long as it lives, however its routine ends.
 class [[nodiscard]] RunningGrowIn {
 public:
-    explicit RunningGrowIn(int& running) : running(++running) {}
+    explicit RunningGrowIn(int& count) : running(++count) {}
     ~RunningGrowIn() { --running; }
     RunningGrowIn(const RunningGrowIn&) = delete;
     RunningGrowIn& operator=(const RunningGrowIn&) = delete;
