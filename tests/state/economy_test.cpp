@@ -1,3 +1,5 @@
+#include "base/text.h"
+#include "engine/resources/assets.h"
 #include "state/helpers/zot_time.h"
 #include "state/rules_reporter.h"
 #include "support/state_test.h"
@@ -140,6 +142,26 @@ TEST_F(EconomyTest, BoostsCountAtOnceAndAfterLoading) {
     Restart();
     EXPECT_EQ(Design().MaxStamina, 7);
     EXPECT_EQ(Tanks().GetNumFishHints(), 1);
+}
+
+TEST_F(EconomyTest, ANewTanksDefaultFishRaiseTheStaminaCapAndTheNewPointsComeInTime) {
+    ReplaceAsset("design/tanks.json",
+                 ReplaceAll(Assets::Get().Read("design/tanks.json"), R"(["Tang", "Oyster"])", R"(["Eel"])"));
+    Restart();
+    for (const DecoConfig& deco : Tanks().CurrentTank().FishTankConfig().Decorations) Tanks().AddBoughtDeco(Deco(deco));
+    User().AddCurrency(Tanks().NextTankConfig()->RequiredHappiness, CurrencyType::EarnedHappiness);
+    ASSERT_TRUE(Tanks().TryBuyTank());
+    EXPECT_EQ(Design().MaxStamina, 7);
+    EXPECT_EQ(User().NextStaminaTime, ZotTime::SecondsFromNow(600));
+
+    // A game saved while the wait was wrongly never is put right as it loads.
+    User().SaveState();
+    Json saved = Saved();
+    saved["NST"] = UserState::Never;
+    RestartFrom(WriteJson(saved));
+    EXPECT_EQ(User().NextStaminaTime, ZotTime::SecondsFromNow(600));
+    Clock::Get().Skip(1201);
+    EXPECT_EQ(Stamina(), 7);
 }
 
 TEST_F(EconomyTest, AGachaFishIsAddedAndChargedOnceWhenTaken) {

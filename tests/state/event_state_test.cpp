@@ -58,6 +58,22 @@ TEST_F(EventStateTest, NodePuzzleMovesOnWithLossesAndTheOffset) {
     EXPECT_EQ(map.GetPuzzleCount(), 2);
 }
 
+TEST_F(EventStateTest, AFinishedNodeWithoutAnOpponentIsWonAndTheMapMovesOn) {
+    Events().StartEvent(regatta);
+    FindAllWords(*Events().CurrentEventLevel);
+    EXPECT_TRUE(User().PuzzleIsComplete(Events().CurrentEventLevel));
+    EXPECT_EQ(Events().CurrentCampaignProgress, 1);
+    EXPECT_EQ(Events().NumLosses, 0);
+}
+
+TEST_F(EventStateTest, AnEndedEventLeavesNoLevelAndNoRematchBehind) {
+    Events().StartEvent(regatta);
+    Events().RematchState = RematchState::SeenTooltip;
+    Events().EndEvent(false);
+    EXPECT_FALSE(Events().CurrentEventLevel);
+    EXPECT_EQ(Events().RematchState, RematchState::None);
+}
+
 TEST_F(EventStateTest, StaminaComesBackPointByPoint) {
     Events().StartEvent(tide);
     EXPECT_EQ(Events().NextStaminaTime, MaxInt);

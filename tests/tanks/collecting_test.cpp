@@ -108,6 +108,17 @@ TEST_F(CollectingTest, WhatIsOwnedIsShownWhenItsCeremonyIsCutShort) {
     EXPECT_TRUE(Tank().Tanks[0]->Decorations[0]->DecoObject->IsActive());
 }
 
+TEST_F(CollectingTest, AGrowInWhoseCutsceneWasCutShortCuesNoLaterOne) {
+    Become(game, {.decorations = 0});
+    User().AddCurrency(Tanks().GetNextDecoConfig()->RequiredHappiness, CurrencyType::EarnedHappiness);
+    Open(OverlayType::BuyDecoOverlay);
+    game.Tap("Buy");
+    game.Wait(1);
+    Interrupt();
+    game.Wait(15);
+    EXPECT_EQ(UXState::Instance->CutsceneTrigger, "");
+}
+
 TEST_F(CollectingTest, ATankThatIsOutOfReachSaysWhatIsMissingAndSellsNothing) {
     Become(game, {.decorations = 6});
     Open(OverlayType::BuyTankOverlay);

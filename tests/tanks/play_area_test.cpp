@@ -168,6 +168,24 @@ TEST_F(PlayAreaTest, ADecorationGrowsInAndThenClosesTheCutscene) {
     EXPECT_FALSE(IsRequested("Upgrade") || deco.ParticleRoot->IsActive());
 }
 
+TEST_F(PlayAreaTest, OnlyTheLastOfTwoGrowInsBringsBackThePuzzleMusicAndTheRestingRate) {
+    const auto& decorations = Tank().Tanks.front()->Decorations;
+    const auto requests = [] { return UI().FrameRateManager.Requests().size(); };
+    const std::size_t before = requests();
+    UXState::Instance->OldHappiness = UserState::Instance->UserTanksState.GetTotalHappiness(false);
+    Tank().DecoWasAdded(*decorations[0]);
+    EXPECT_EQ(NextTrigger(), "Close");
+    Tank().DecoWasAdded(*decorations[1]);
+    game.Wait(5.1);
+    EXPECT_EQ(Audio::Get().Music(), "ReefUpgrade");
+    EXPECT_EQ(requests(), before + 1);
+
+    EXPECT_EQ(NextTrigger(), "Close");
+    game.Wait(5.1);
+    EXPECT_EQ(Audio::Get().Music(), "PuzzleMusic");
+    EXPECT_EQ(requests(), before);
+}
+
 TEST_F(PlayAreaTest, ADecorationFadesInWithTheCameraLocked) {
     const Material& material = *FirstDecoration().DecoObject->FindAllBelow<MeshRenderer>().front()->material;
     Tank().Run(Tank().RevealDeco(FirstDecoration()));

@@ -169,8 +169,10 @@ void UserEventState::ClearActiveEvent() {
     IsEventActive = false;
     ActiveEvent = EventId::NoEvent;
     Config = nullptr;
-    // Otherwise the main menu would go on resuming a match that can no longer count.
+    // Otherwise the main menu would go on resuming a match that can no longer count, or call for its rematch.
     NodeHasBeenStarted = IsNodeTimerLocked = false;
+    CurrentEventLevel = nullptr;
+    RematchState = RematchState::None;
 }
 
 bool UserEventState::IsStyle(EventStyle style) const {

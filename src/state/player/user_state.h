@@ -307,7 +307,10 @@ private:
     UserCurrency* FindBalance(CurrencyType kind);
     UserCurrency* PrepareChange(int delta, CurrencyType kind);
     void RegenerateStamina();
+    /// Also starts the wait for stamina that stands below its maximum.
     void InitCaps();
+    /// Stamina below its maximum is always on its way: the wait runs exactly while it is below.
+    void KeepStaminaComing();
     void UnhideAllCurrencies();
 
     void AdvancePastLevel(const UserPuzzleState& state);

@@ -40,6 +40,15 @@ UserCurrency* UserState::FindBalance(CurrencyType kind) {
 
 void UserState::InitCaps() {
     for (const auto balance : Balances) (this->*balance).InitCap();
+    KeepStaminaComing();
+}
+
+void UserState::KeepStaminaComing() {
+    if (Stamina.IsAtCap()) {
+        NextStaminaTime = Never;
+    } else if (NextStaminaTime == Never) {
+        NextStaminaTime = OneStaminaIntervalFromNow();
+    }
 }
 
 void UserState::UnhideAllCurrencies() {
@@ -135,7 +144,8 @@ void UserState::ReCapCurrencies() {
     const bool wasAtCap = Stamina.IsAtCap();
     Stamina.InitCap();
     const bool isAtCap = Stamina.IsAtCap();
-    if (isAtCap || wasAtCap) NextStaminaTime = isAtCap ? Never : OneStaminaIntervalFromNow();
+    if (wasAtCap && !isAtCap) NextStaminaTime = OneStaminaIntervalFromNow();
+    KeepStaminaComing();
     if (isAtCap != wasAtCap) screens->StaminaChanged(Stamina.currency);
 }
 

@@ -30,6 +30,11 @@ void WinNode(UserState& user, UserEventState& event, const MapNode& node) {
     user.UserStats.UpdateMixpanelPerson(true);
 }
 
+/// A match is won by outscoring the opponent; a puzzle without one, by finishing it.
+bool IsNodeWon(const UserPuzzleState& state) {
+    return state.HasOpponent() ? state.Score > state.OpponentScore : state.IsComplete;
+}
+
 bool IsMapFinished(const UserEventState& event) {
     return !event.Config->MapNodes.empty() && !event.CurrentNode();
 }
@@ -47,7 +52,7 @@ void UserState::OnCompleteCampaignLevel(const UserPuzzleState& state) {
     const MapNode* node = event.CurrentNode();
     if (!node || event.Config->type != EventStyle::Map) return;
 
-    if (state.HasOpponent() && state.Score > state.OpponentScore) {
+    if (IsNodeWon(state)) {
         WinNode(*this, event, *node);
     } else {
         event.NumLosses = SaturatingAdd(event.NumLosses, 1);

@@ -99,6 +99,8 @@ bool UserTanksState::TryBuyTank() {
     SelectedTank = NumberOfTanks();
     AllTanks.emplace_back(SelectedTank);
     AddDefaultFishForTank(SelectedTank);
+    // Its fish may raise the stamina maximum.
+    UserState::Instance->ReCapCurrencies();
     return true;
 }
 

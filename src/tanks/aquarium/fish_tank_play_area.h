@@ -15,6 +15,7 @@
 namespace quenzel {
 
 class AquariumArt;
+class FTUEOverlay;
 class MeshRenderer;
 class WaterRipple;
 
@@ -23,7 +24,7 @@ inline constexpr const char* WallLayer = "Default";
 inline constexpr const char* DecoLayer = "DecoLayer";
 inline constexpr const char* FishLayer = "Fish";
 
-/// The frame-rate request of a growing decoration, and of a fish that shows itself.
+/// The frame-rate request of a fish that shows itself. Each growing decoration holds one of its own under this name.
 inline constexpr const char* UpgradeRequest = "Upgrade";
 
 /// The aquarium: the selected tank with its decorations, and an agent for every fish that the player has in it.
@@ -45,9 +46,10 @@ public:
     void ShowTank(int index);
     void TankWasBought() { ShowTank(); }
     void TankWasSelected() { ShowTank(); }
-    /// Grows it in, and then has the cutscene count up the happiness and close.
-    void DecoWasAdded(Decoration& deco) { Run(GrowInDeco(deco)); }
-    Routine GrowInDeco(Ref<Decoration> deco);
+    /// Grows it in, and then has the cutscene that it plays under count up the happiness and close, unless that
+    /// cutscene has been closed meanwhile.
+    void DecoWasAdded(Decoration& deco, const FTUEOverlay* cutscene = nullptr) { Run(GrowInDeco(deco, cutscene)); }
+    Routine GrowInDeco(Ref<Decoration> deco, const FTUEOverlay* cutscene = nullptr);
     /// Fades it in instead.
     Routine RevealDeco(Ref<Decoration> deco);
 
@@ -112,6 +114,8 @@ private:
     std::vector<FishPtr> awaitingReveal;
     /// How long they have waited with no overlay open that could still bring them in.
     float revealOverdue = 0;
+    /// Only the last to end brings the puzzle music back.
+    int runningGrowIns = 0;
 };
 
 /// Builds the tank's scene.

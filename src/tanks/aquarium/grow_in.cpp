@@ -6,6 +6,7 @@
 #include "state/player/user_state.h"
 #include "state/ux_state.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
+#include "ui/overlays/ftue_overlay.h"
 #include "ui/root/frame_rate.h"
 
 namespace quenzel {
@@ -27,6 +28,20 @@ struct Part {
     Ref<SceneObject> object;
     Vec3 fullScale;
     Ref<SceneObject> particles;
+};
+
+/// Counts one running grow-in for as long as it lives, however its routine ends.
+class [[nodiscard]] RunningGrowIn {
+public:
+    explicit RunningGrowIn(int& count) : running(++count) {}
+    ~RunningGrowIn() { --running; }
+    RunningGrowIn(const RunningGrowIn&) = delete;
+    RunningGrowIn& operator=(const RunningGrowIn&) = delete;
+
+    bool IsLast() const { return running == 1; }
+
+private:
+    int& running;
 };
 
 }  // namespace
@@ -56,8 +71,14 @@ std::vector<GrowthSpan> PlanGrowth(const std::vector<bool>& isOnScreen) {
     return spans;
 }
 
-Routine FishTankPlayArea::GrowInDeco(Ref<Decoration> deco) {
-    const HoldFrameRate smooth(UpgradeRequest);
+Routine FishTankPlayArea::GrowInDeco(Ref<Decoration> deco, const FTUEOverlay* cutscene) {
+    const HoldFrameRate smooth = HoldFrameRate::OfItsOwn(UpgradeRequest);
+    const RunningGrowIn running(runningGrowIns);
+    // A trigger that outlives its cutscene would play in whichever cutscene opens next.
+    const Ref<const FTUEOverlay> watched = cutscene;
+    const auto cue = [&](const char* trigger) {
+        if (!cutscene || watched) UXState::Instance->CutsceneTrigger = trigger;
+    };
     Audio::Get().PlayMusic("ReefUpgrade");
     if (deco->FocusCamera) {
         cam->MoveCameraTo(deco->CamXPos, FocusSeconds);
@@ -67,13 +88,13 @@ Routine FishTankPlayArea::GrowInDeco(Ref<Decoration> deco) {
     co_await Seconds(AdmireSeconds);
 
     if (UXState::Instance->OldHappiness != UserState::Instance->UserTanksState.GetTotalHappiness(false)) {
-        UXState::Instance->CutsceneTrigger = "AnimateIncome";
+        cue("AnimateIncome");
         co_await Seconds(IncomeSeconds);
     }
-    UXState::Instance->CutsceneTrigger = "Close";
+    cue("Close");
     co_await Seconds(AfterglowSeconds);
     deco->ParticleRoot->SetActive(false);
-    Audio::Get().PlayMusic("PuzzleMusic");
+    if (running.IsLast()) Audio::Get().PlayMusic("PuzzleMusic");
 }
 
 Routine FishTankPlayArea::GrowParts(Ref<Decoration> deco) {

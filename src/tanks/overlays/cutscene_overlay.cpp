@@ -47,7 +47,7 @@ void CutsceneOverlay::OnClose() {
 
 void CutsceneOverlay::OnDecoBoughtTriggered() {
     const Ref<Component> decoration = std::exchange(UXState::Instance->DecorationToDisplay, nullptr);
-    FishTankPlayArea::Kept()->DecoWasAdded(static_cast<Decoration&>(*decoration));
+    FishTankPlayArea::Kept()->DecoWasAdded(static_cast<Decoration&>(*decoration), this);
 }
 
 void CutsceneOverlay::OnBuyFishTriggered() {

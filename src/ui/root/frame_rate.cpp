@@ -54,6 +54,11 @@ void RemoveFrameRateRequest(std::string_view id) {
     if (UIManager::Instance) UIManager::Instance->FrameRateManager.RemoveFrameRateRequest(id);
 }
 
+HoldFrameRate HoldFrameRate::OfItsOwn(std::string_view name) {
+    static int held = 0;
+    return HoldFrameRate(fmt::format("{} {}", name, ++held));
+}
+
 FrameRateRequest::FrameRateRequest(int frameRate) : id(NewGuid()), frameRate(frameRate) {}
 
 FrameRateRequest::~FrameRateRequest() {

@@ -42,6 +42,9 @@ void RemoveFrameRateRequest(std::string_view id);
 class [[nodiscard]] HoldFrameRate {
 public:
     explicit HoldFrameRate(std::string id) : id(std::move(id)) { RequestFrameRate(this->id); }
+    /// Under an id of its own that begins with the name, for a holder of which several may run at once: one that ends
+    /// must not withdraw the request of another.
+    static HoldFrameRate OfItsOwn(std::string_view name);
     ~HoldFrameRate() { RemoveFrameRateRequest(id); }
     HoldFrameRate(const HoldFrameRate&) = delete;
     HoldFrameRate& operator=(const HoldFrameRate&) = delete;
