@@ -56,6 +56,27 @@ TEST_F(EconomyTest, HiddenAmountsAreShownPieceByPiece) {
     EXPECT_EQ(User().UserStats.CurrencySpent.at(CurrencyType::Shell), 40);
 }
 
+TEST_F(EconomyTest, ASpendBeyondTheShownAmountIsPaidFromTheHiddenPart) {
+    struct Case {
+        int hidden, spent, shown, all;
+    };
+    // The player starts with 100 shells shown.
+    const Case cases[] = {{50, 30, 70, 120}, {50, 100, 0, 50}, {50, 130, 0, 20}, {50, 150, 0, 0}, {50, 160, -10, -10}};
+    std::vector<int> shown;
+    User().GetValueAndBindCurrency({*listener, [&](int amount) { shown.push_back(amount); }}, CurrencyType::Shell);
+    for (const Case& c : cases) {
+        User().Shells.ResetCurrency();
+        User().AddCurrency(100, CurrencyType::Shell);
+        User().AddHiddenCurrency(c.hidden, CurrencyType::Shell);
+        shown.clear();
+        User().AddCurrency(-c.spent, CurrencyType::Shell);
+        EXPECT_THAT(shown, ElementsAre(c.shown)) << c.spent;
+        EXPECT_EQ(User().Shells.AllCurrency(), c.all) << c.spent;
+        User().Shells.UnhideAllCurrency();
+        EXPECT_EQ(User().Shells.Currency(), c.all) << c.spent;
+    }
+}
+
 TEST_F(EconomyTest, SumsStopAtTheCapAndNeverWrap) {
     User().AddCurrency(1050, CurrencyType::Gem);
     EXPECT_EQ(User().Gems.Currency(), 1000);
