@@ -1,4 +1,6 @@
+#include "engine/resources/settings.h"
 #include "state/helpers/zot_time.h"
+#include "state/player/paid_transactions.h"
 #include "state/rules_reporter.h"
 #include "support/state_test.h"
 
@@ -39,6 +41,14 @@ protected:
         User().IAPSuccessCallbacks.Add({*listener, [this] { listener->heard.push_back("thanks"); }});
         User().IAPFailureCallbacks.Add({*listener, [this] { listener->heard.push_back("sorry"); }});
         User().OnIapSuccess({.id = "RemoveAds", .type = type, .payouts = std::move(payouts)});
+    }
+
+    /// Reports a purchase of ten bucks in this transaction, and gives the bucks shown after it.
+    static int BuyTenBucks(std::string_view transaction) {
+        User().OnIapSuccess({.id = "720Gems",
+                             .payouts = {{PayoutType::Currency, "Buck", 10}},
+                             .transactionId = std::string(transaction)});
+        return User().Bucks.Currency();
     }
 
     Ref<Listener> listener = Root().AddChild("Listener").Add<Listener>();
@@ -216,6 +226,25 @@ TEST_F(EconomyTest, ANonConsumablePaysItsCurrencyOnce) {
     Purchase({adFree}, ProductType::NonConsumable);
     EXPECT_THAT(Heard(), ElementsAre("ad-free", "restored", "thanks"));
     EXPECT_THAT(User().ReceivedProducts, ElementsAre("RemoveAds"));
+}
+
+TEST_F(EconomyTest, ATransactionReportedTwicePaysOnceEvenAfterARestart) {
+    const std::pair<const char*, int> cases[] = {{"t-1", 210}, {"t-1", 210}, {"t-2", 220}, {"", 230}, {"", 240}};
+    for (const auto& [transaction, bucks] : cases) EXPECT_EQ(BuyTenBucks(transaction), bucks) << transaction;
+    Restart();
+    EXPECT_EQ(BuyTenBucks("t-2"), 240);
+
+    for (int i = 0; i < PaidTransactions::Kept; ++i) BuyTenBucks("later-" + std::to_string(i));
+    EXPECT_EQ(BuyTenBucks("later-0"), 240 + 10 * PaidTransactions::Kept);
+    EXPECT_EQ(BuyTenBucks("t-1"), 250 + 10 * PaidTransactions::Kept);
+}
+
+TEST_F(EconomyTest, AnUnreadableListOfPaidTransactionsIsSetAsideAndBegunAgain) {
+    Settings::Get().SetText(PaidTransactions::Key, R"(["t-1")");
+    EXPECT_EQ(BuyTenBucks("t-1"), 210);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(PaidTransactions::UnreadableKey)));
+    EXPECT_EQ(Settings::Get().GetText(PaidTransactions::UnreadableKey), R"(["t-1")");
+    EXPECT_EQ(BuyTenBucks("t-1"), 210);
 }
 
 TEST_F(EconomyTest, APurchaseThatGrantsNothingFails) {
