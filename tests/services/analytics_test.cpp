@@ -132,6 +132,22 @@ TEST_F(AnalyticsTest, ActionsSendTheirFieldsInOrder) {
     }
 }
 
+TEST_F(AnalyticsTest, ALevelWonReportsTheWalletsWithItsWordRewardsCredited) {
+    GoToLevel(2);
+    FindAllWords(*User().currentProgressionLevel);
+    const int bucksBefore = User().Bucks.AllCurrency();
+    reports.Take();
+    User().PuzzleIsComplete(User().currentProgressionLevel);
+
+    const std::vector<Json> sent = reports.Take();
+    const auto completed =
+        std::ranges::find(sent, "levelCompleted", [](const Json& report) { return report["event"]; });
+    ASSERT_NE(completed, sent.end());
+    const Json& fields = (*completed)["properties"];
+    EXPECT_EQ(fields["bucksWallet"], User().Bucks.AllCurrency());
+    EXPECT_EQ(fields["bucksWallet"], bucksBefore + fields["bucksReceived"].get<int>());
+}
+
 TEST_F(AnalyticsTest, AnEventKeepsItsOrderAndMustBeSent) {
     {
         TrackingEvent event(OrvTrackingEventType::newUser);

@@ -1,6 +1,8 @@
 #include "base/text.h"
 #include "engine/resources/assets.h"
+#include "engine/resources/settings.h"
 #include "state/helpers/zot_time.h"
+#include "state/player/paid_transactions.h"
 #include "state/rules_reporter.h"
 #include "support/state_test.h"
 
@@ -43,6 +45,14 @@ protected:
         User().OnIapSuccess({.id = "RemoveAds", .type = type, .payouts = std::move(payouts)});
     }
 
+    /// Reports a purchase of ten bucks in this transaction, and gives the bucks shown after it.
+    static int BuyTenBucks(std::string_view transaction) {
+        User().OnIapSuccess({.id = "720Gems",
+                             .payouts = {{PayoutType::Currency, "Buck", 10}},
+                             .transactionId = std::string(transaction)});
+        return User().Bucks.Currency();
+    }
+
     Ref<Listener> listener = Root().AddChild("Listener").Add<Listener>();
 };
 
@@ -56,6 +66,27 @@ TEST_F(EconomyTest, HiddenAmountsAreShownPieceByPiece) {
     User().AddCurrency(-40, CurrencyType::Shell);
     EXPECT_THAT(shown, ElementsAre(100, 100, 115, 120, 80));
     EXPECT_EQ(User().UserStats.CurrencySpent.at(CurrencyType::Shell), 40);
+}
+
+TEST_F(EconomyTest, ASpendBeyondTheShownAmountIsPaidFromTheHiddenPart) {
+    struct Case {
+        int hidden, spent, shown, all;
+    };
+    // The player starts with 100 shells shown.
+    const Case cases[] = {{50, 30, 70, 120}, {50, 100, 0, 50}, {50, 130, 0, 20}, {50, 150, 0, 0}, {50, 160, -10, -10}};
+    std::vector<int> shown;
+    User().GetValueAndBindCurrency({*listener, [&](int amount) { shown.push_back(amount); }}, CurrencyType::Shell);
+    for (const Case& c : cases) {
+        User().Shells.ResetCurrency();
+        User().AddCurrency(100, CurrencyType::Shell);
+        User().AddHiddenCurrency(c.hidden, CurrencyType::Shell);
+        shown.clear();
+        User().AddCurrency(-c.spent, CurrencyType::Shell);
+        EXPECT_THAT(shown, ElementsAre(c.shown)) << c.spent;
+        EXPECT_EQ(User().Shells.AllCurrency(), c.all) << c.spent;
+        User().Shells.UnhideAllCurrency();
+        EXPECT_EQ(User().Shells.Currency(), c.all) << c.spent;
+    }
 }
 
 TEST_F(EconomyTest, SumsStopAtTheCapAndNeverWrap) {
@@ -217,6 +248,25 @@ TEST_F(EconomyTest, ANonConsumablePaysItsCurrencyOnce) {
     Purchase({adFree}, ProductType::NonConsumable);
     EXPECT_THAT(Heard(), ElementsAre("ad-free", "restored", "thanks"));
     EXPECT_THAT(User().ReceivedProducts, ElementsAre("RemoveAds"));
+}
+
+TEST_F(EconomyTest, ATransactionReportedTwicePaysOnceEvenAfterARestart) {
+    const std::pair<const char*, int> cases[] = {{"t-1", 210}, {"t-1", 210}, {"t-2", 220}, {"", 230}, {"", 240}};
+    for (const auto& [transaction, bucks] : cases) EXPECT_EQ(BuyTenBucks(transaction), bucks) << transaction;
+    Restart();
+    EXPECT_EQ(BuyTenBucks("t-2"), 240);
+
+    for (int i = 0; i < PaidTransactions::Kept; ++i) BuyTenBucks("later-" + std::to_string(i));
+    EXPECT_EQ(BuyTenBucks("later-0"), 240 + 10 * PaidTransactions::Kept);
+    EXPECT_EQ(BuyTenBucks("t-1"), 250 + 10 * PaidTransactions::Kept);
+}
+
+TEST_F(EconomyTest, AnUnreadableListOfPaidTransactionsIsSetAsideAndBegunAgain) {
+    Settings::Get().SetText(PaidTransactions::Key, R"(["t-1")");
+    EXPECT_EQ(BuyTenBucks("t-1"), 210);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(PaidTransactions::UnreadableKey)));
+    EXPECT_EQ(Settings::Get().GetText(PaidTransactions::UnreadableKey), R"(["t-1")");
+    EXPECT_EQ(BuyTenBucks("t-1"), 210);
 }
 
 TEST_F(EconomyTest, APurchaseThatGrantsNothingFails) {

@@ -105,6 +105,17 @@ TEST_F(EventStateTest, SavedFormIsExactAndForgiving) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Unknown event in the saved game: Gone"));
 }
 
+TEST_F(EventStateTest, AnUnknownRematchStateReadsAsNone) {
+    const std::pair<const char*, RematchState> cases[] = {
+        {"3", RematchState::AcknowledgedRematch}, {"4", RematchState::None}, {"-1", RematchState::None}};
+    for (const auto& [saved, read] : cases) {
+        const UserEventState events(User(), Json::parse(R"({"E": {"Id": "Tide", "RS": )" + std::string(saved) + "}}"));
+        EXPECT_EQ(events.RematchState, read) << saved;
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(R"(A saved event holds the unknown "RS" 4 and is read without it)",
+                                          R"(A saved event holds the unknown "RS" -1 and is read without it)"));
+}
+
 TEST(NodeTimerSkipCost, IsRoundedUpAndAtLeastOne) {
     for (const auto& [seconds, cost] : {std::pair{0, 1}, {3600, 10}, {3601, 11}, {10'801, 31}}) {
         EXPECT_EQ(NodeTimerSkipCost(10, seconds), cost) << seconds;

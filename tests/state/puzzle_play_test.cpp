@@ -1,3 +1,5 @@
+#include "base/text.h"
+#include "engine/resources/assets.h"
 #include "state/events/user_event_state.h"
 #include "state/puzzles/puzzle_manager.h"
 #include "support/state_test.h"
@@ -30,6 +32,20 @@ TEST_F(PuzzlePlayTest, TheFirstLevelTakesItsWordsInOrderAndIsRestoredAsFinished)
     EXPECT_TRUE(Level().IsComplete);
     EXPECT_TRUE(User().PuzzleIsComplete(User().currentProgressionLevel));
     EXPECT_EQ(User().Shells.AllCurrency(), 115);
+}
+
+TEST_F(PuzzlePlayTest, AFirstPuzzleOfOneWordThatNoEventNamesIsJudgedWithoutASecondWord) {
+    const std::string puzzles = Assets::Get().Read("puzzles/rules.json");
+    const char* daily = R"({"Id": "Daily")";
+    ReplaceAsset("puzzles/rules.json",
+                 ReplaceAll(puzzles, daily,
+                            R"({"Id": "DolphinStart", "Puzzles": [{"P": "C.A.T:CAT:ACT"}]}, )" + std::string(daily)));
+    Restart();
+    const Puzzle& lone = PuzzleManager::GetPuzzleGroup(PuzzleGroupId::DolphinStart).at(0);
+    UserPuzzleState state(lone);
+    ExpectResults(state, {{"ACT", InvalidWord}, {"CAT", NewTargetWord}, {"CAT", DupeTargetWord}});
+    EXPECT_TRUE(state.IsComplete);
+    EXPECT_TRUE(UserPuzzleState(lone, state.AsJSONObject()).IsComplete);
 }
 
 TEST_F(PuzzlePlayTest, EveryKindOfWordIsJudged) {

@@ -133,5 +133,22 @@ TEST_F(QuestsTest, SavedFormIsExactAndAnUnknownQuestCostsOnlyItsSlot) {
     EXPECT_THAT(TakeErrors(), Contains("Unknown objective: 'Gone'"));
 }
 
+TEST_F(QuestsTest, AnUnknownStateCostsOnlyItsOwnRecord) {
+    GoToLevel(3);
+    Load(R"({"ObjectivesStatus": 9, "COC": 2, "Progress": [
+        {"Status": 1, "ObjectiveId": "Spend", "Progress": 1},
+        {"Status": 7, "ObjectiveId": "Hints", "Progress": 4, "Required": 8}]})");
+    EXPECT_EQ(Quests().status, ObjectivesStatus::Unviewed);
+    EXPECT_EQ(Quests().progresses.at(1).Status(), ObjectiveStatus::Unassigned);
+    EXPECT_THAT(Quests().CurrentObjectives(), ElementsAre("Spend"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(R"(A saved quest list holds the unknown "ObjectivesStatus" 9 and is read without it)",
+                            R"(A saved quest slot holds the unknown "Status" 7 and is read without it)"));
+
+    EXPECT_TRUE(Pass());
+    EXPECT_EQ(Quests().CurrentObjectives().size(), 2u);
+    EXPECT_EQ(Quests().progresses.at(1).Status(), ObjectiveStatus::InProgress);
+}
+
 }  // namespace
 }  // namespace quenzel::test

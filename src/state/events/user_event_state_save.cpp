@@ -2,6 +2,7 @@
 #include "base/log.h"
 #include "state/design/design_information.h"
 #include "state/events/user_event_state.h"
+#include "state/helpers/saved_json.h"
 #include "state/puzzles/user_puzzle_state.h"
 
 namespace quenzel {
@@ -46,7 +47,7 @@ void UserEventState::ReadActiveEvent(const Json& saved) {
     IsNodeTimerLocked = flag("TL");
     if (HasMember(saved, "TL")) nodeUnlockedTime = number("UT");
     NodeHasBeenStarted = flag("NS");
-    RematchState = static_cast<quenzel::RematchState>(number("RS"));
+    RematchState = ReadEnumNumber<quenzel::RematchState>(saved, "RS", "event").value_or(quenzel::RematchState::None);
     if (HasMember(saved, "EC")) {
         EventStamina.AddCurrency(std::max(0, number("EC")));
         NextStaminaTime = number("NST");

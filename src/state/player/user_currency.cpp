@@ -36,7 +36,12 @@ void UserCurrency::InitCap() {
 void UserCurrency::Add(int delta, bool hidden) {
     const int before = std::exchange(currency, std::min(SaturatingAdd(currency, delta), cap));
     if (currency == before) return;
-    if (hidden) hiddenCurrency = SaturatingAdd(hiddenCurrency, SaturatingSubtract(currency, before));
+    if (hidden) {
+        hiddenCurrency = SaturatingAdd(hiddenCurrency, SaturatingSubtract(currency, before));
+    } else if (hiddenCurrency > currency) {
+        // A spend beyond the shown amount is paid from the hidden part, so that what shows never drops below zero.
+        hiddenCurrency = std::max(currency, 0);
+    }
 
     if (const int spent = SaturatingSubtract(before, currency); spent > 0) {
         UserState->UserStats.DidSpendCurrency(CurrencyType, spent);

@@ -113,6 +113,8 @@ bool UserState::PuzzleIsComplete(PuzzleStatePtr state) {
 
     const std::optional<Reward> dailyReward = puzzle.IsDailyPuzzle ? GetDailyPuzzleReward() : std::nullopt;
     if (dailyReward) AddReward(*dailyReward, true);
+    // Credited first, so that the report shows the wallets with the word rewards in them.
+    PuzzleClusterComplete();
     ReportFinishedPuzzle(*state, dailyReward);
 
     if (puzzle.IsDailyPuzzle) UserStats.DidCompleteDailyPuzzle();
@@ -122,7 +124,6 @@ bool UserState::PuzzleIsComplete(PuzzleStatePtr state) {
         UserStats.OnPostAdPuzzleComplete();
     }
 
-    PuzzleClusterComplete();
     if (!puzzle.HasOpponent) {
         UserTanksState.FeedFish();
         if (puzzle.IsProgressionPuzzle()) AddHiddenCurrency(puzzle.CoinsForCompletion(), CurrencyType::Shell);

@@ -3,6 +3,7 @@
 #include "state/helpers/lists.h"
 #include "state/helpers/zot_time.h"
 #include "state/offers/limited_time_offer_manager.h"
+#include "state/player/paid_transactions.h"
 #include "state/player/payouts.h"
 #include "state/player/user_state.h"
 #include "state/rules_reporter.h"
@@ -70,6 +71,11 @@ void UserState::TakeGachaFish(const std::shared_ptr<Fish>& fish, bool isPremiumG
 }
 
 void UserState::OnIapSuccess(const Product& product) {
+    if (PaidTransactions::Contains(product.transactionId)) {
+        Log::Warning("The store reported the transaction {} of {} again; it has paid already", product.transactionId,
+                     product.id);
+        return;
+    }
     const bool onlyRestoresAdFree = IsAdFree && product.payouts.size() == 1 && RemovesAds(product.payouts.front());
     const Grant grant(*this, product);
     if (!grant.granted) {
@@ -84,6 +90,7 @@ void UserState::OnIapSuccess(const Product& product) {
     }
     LimitedTimeOfferManager->OnIapBought(product.id);
     AddOnce(ReceivedProducts, product.id);
+    PaidTransactions::Remember(product.transactionId);
     UserStats.DidIap(product.id);
     SaveState();
     UserStats.UpdateMixpanelPerson(true);

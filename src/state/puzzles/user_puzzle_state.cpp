@@ -12,6 +12,13 @@ namespace quenzel {
 
 using enum SubmitWordResultType;
 
+namespace {
+
+/// The target that the first level's tutorial asks for first.
+constexpr int OpeningWordIndex = 1;
+
+}  // namespace
+
 UserPuzzleState::UserPuzzleState(const quenzel::Puzzle& puzzle)
     : Puzzle(&puzzle),
       FoundWords(puzzle.Targets.size()),
@@ -70,17 +77,22 @@ bool UserPuzzleState::IsScriptedFirstLevel() const {
     return Puzzle->IsProgressionPuzzle() && Puzzle->PuzzleIndex == 0;
 }
 
-/// The first level's tutorial leads through its second word and then its first.
+/// The first level's tutorial leads through its second word, when it has one, and then its first.
 SubmitWordResultType UserPuzzleState::RegisterScriptedWord(const std::string& word, bool tracked) {
-    const bool isOpeningWord = word == Puzzle->Targets.at(1);
-    if (!isOpeningWord && !(word == Puzzle->Targets[0] && FoundWords[1])) return InvalidWord;
+    const bool isOpeningWord = IsOpeningWord(word);
+    const bool isOpened = Count(FoundWords) <= OpeningWordIndex || FoundWords[OpeningWordIndex];
+    if (!isOpeningWord && !(word == Puzzle->Targets[0] && isOpened)) return InvalidWord;
 
-    const int index = isOpeningWord ? 1 : 0;
+    const int index = isOpeningWord ? OpeningWordIndex : 0;
     if (FoundWords[index]) return DupeTargetWord;
     FoundWords[index] = true;
     if (!isOpeningWord) MarkPuzzleComplete();
     if (tracked) Reporter().TrackTargetWordSubmitted(*this, word, *UserState::Instance);
     return NewTargetWord;
+}
+
+bool UserPuzzleState::IsOpeningWord(const std::string& word) const {
+    return OpeningWordIndex < Count(Puzzle->Targets) && word == Puzzle->Targets[OpeningWordIndex];
 }
 
 /// The player's very first match must open with its first word, which ends the tutorial.

@@ -137,6 +137,7 @@ private:
 
     bool IsScriptedFirstLevel() const;
     SubmitWordResultType RegisterScriptedWord(const std::string& word, bool tracked);
+    bool IsOpeningWord(const std::string& word) const;
     bool PassesMatchTutorial(const std::string& word) const;
     std::optional<SubmitWordResultType> RegisterTargetWord(const std::string& word, bool tracked);
     std::optional<SubmitWordResultType> RegisterBonusWord(const std::string& word, bool tracked);

@@ -44,7 +44,8 @@ UserPuzzleState::UserPuzzleState(const quenzel::Puzzle& puzzle, const Json& save
 void UserPuzzleState::RestoreWords(const Json& saved) {
     const std::vector<std::string> words = ReadTexts(saved);
     // Words are saved in target order, which is not the order that the first level accepts.
-    if (IsScriptedFirstLevel() && IsIn(words, Puzzle->Targets.at(1))) RegisterWord(Puzzle->Targets[1], false);
+    const auto opening = std::ranges::find_if(words, [this](const std::string& word) { return IsOpeningWord(word); });
+    if (IsScriptedFirstLevel() && opening != words.end()) RegisterWord(*opening, false);
     for (const std::string& word : words) RegisterWord(word, false);
 }
 

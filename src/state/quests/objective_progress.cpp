@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "state/design/design_information.h"
+#include "state/helpers/saved_json.h"
 #include "state/helpers/zot_time.h"
 #include "state/player/user_state.h"
 #include "state/quests/objectives_progress_manager.h"
@@ -12,7 +13,6 @@ namespace quenzel {
 
 ObjectiveProgress::ObjectiveProgress(ObjectivesProgressManager& manager, const Json& saved) : manager(manager) {
     objectiveId = AsText(Member(saved, "ObjectiveId"));
-    status = static_cast<ObjectiveStatus>(AsInt(Member(saved, "Status")));
     progress = AsInt(Member(saved, "Progress"));
     for (const Json& count : AsArray(Member(saved, "FP"))) fishProgress.push_back(AsInt(count));
     expirationDate = AsInt(Member(saved, "ExpirationDate"));
@@ -20,6 +20,12 @@ ObjectiveProgress::ObjectiveProgress(ObjectivesProgressManager& manager, const J
     nextAvailableTime = AsInt(Member(saved, "NAT"));
     HasSeenTooltip = !HasMember(saved, "HST") || AsBool(Member(saved, "HST"));
     MarkProgressSeen();
+    // A slot in an unknown state is emptied, for the next pass to fill.
+    if (const auto savedStatus = ReadEnumNumber<ObjectiveStatus>(saved, "Status", "quest slot")) {
+        status = *savedStatus;
+    } else {
+        UnassignObjective(false);
+    }
 }
 
 Json ObjectiveProgress::AsJSONObject() const {

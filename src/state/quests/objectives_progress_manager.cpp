@@ -4,6 +4,7 @@
 #include "base/random.h"
 #include "state/design/design_information.h"
 #include "state/helpers/lists.h"
+#include "state/helpers/saved_json.h"
 #include "state/helpers/zot_time.h"
 #include "state/player/user_state.h"
 #include "state/ux_state.h"
@@ -24,7 +25,8 @@ private:
 }  // namespace
 
 ObjectivesProgressManager::ObjectivesProgressManager(UserState& user, const Json& saved) : user(user) {
-    status = static_cast<ObjectivesStatus>(AsInt(Member(saved, "ObjectivesStatus")));
+    status =
+        ReadEnumNumber<ObjectivesStatus>(saved, "ObjectivesStatus", "quest list").value_or(ObjectivesStatus::Locked);
     for (const Json& slot : AsArray(Member(saved, "Progress"))) progresses.emplace_back(*this, slot);
     completedObjectivesCount = std::max(0, AsInt(Member(saved, "COC")));
     for (const Json& id : AsArray(Member(saved, "RCO"))) recentlyCompletedObjectives.push_back(AsText(id));
