@@ -160,7 +160,7 @@ void MainMenu::TransitionOut(Action cb) {
     isLeavingScreen = true;
     Object().touchable = false;
     // Nothing on the next screen would end it.
-    if (incomeCutscene) incomeCutscene->Close();
+    income.Close();
     OrvWindow::TransitionOut({*this, [this, cb] {
                                   transitioningOut = true;
                                   RemoveFrameRateRequest(FrameRateId);

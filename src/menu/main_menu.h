@@ -6,6 +6,7 @@
 
 #include "base/random.h"
 #include "engine/scene/scene_object.h"
+#include "menu/fish/income_cutscene.h"
 #include "ui/menu_screen.h"
 
 namespace quenzel {
@@ -82,7 +83,7 @@ public:
     void TryShowOverlay() override;
     Routine TryShowOverlayInABit(float seconds);
 
-    // Fish, the daily box and the tank (main_menu_fish.cpp)
+    // Fish, the daily box and the tank (fish/: gacha, daily_box, tank_buttons, fish_gifts, income_cutscene)
 
     void OnGachaButton();
     void DoBuyFish(const FishConfig& species) override;
@@ -199,7 +200,7 @@ private:
     int framesSinceChange = 0;
     int numberOfOverlaysForHiding = 0;
     int numberOfOverlaysForNoSway = 0;
-    Ref<FTUEOverlay> incomeCutscene;
+    IncomeCutscene income;
 
     /// Set when the transition out begins, and when it has ended.
     bool isLeavingScreen = false;

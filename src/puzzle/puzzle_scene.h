@@ -77,9 +77,8 @@ public:
 
     /// Pays for a puzzle that is complete and shows that, once.
     void TryTriggerLevelCompleteUI();
-    void StartLevelComplete() { OnCompleteButton(); }
-    /// Reveals the rewards and then goes on by itself.
-    Routine DoLevelComplete();
+    /// When the level's end panel has come in.
+    void OnLevelEndShown();
     /// Goes on from the level's end, once.
     void OnCompleteButton();
     void OnBackButton();
@@ -167,6 +166,8 @@ private:
     void HideLists();
 
     void PayForPuzzle();
+    bool RevealsRewardsByItself() const;
+    Routine DoRevealThenContinue();
     void RevealEarnedRewards();
     void SettleBeforeLeaving();
     bool TryOfferVideo();

@@ -40,6 +40,16 @@ bool PrepareVideoOffer(std::string_view placement, std::optional<int> coinsEarne
 
 }  // namespace
 
+// The level's end, in order:
+// 1. The last word: `TryTriggerLevelCompleteUI` pays for the puzzle and plays the screen's "LevelComplete".
+// 2. A match shows its result in the postgame overlay, whose closing is the continue step. Every other end brings the
+//    panel in (`OnLevelEndShown`): a daily puzzle, or a level that moves the player on, then reveals its rewards and
+//    continues by itself; a replay waits for "Continue".
+// 3. The continue step (`OnCompleteButton`) runs once, however it is reached: the rewards show in the balances, then a
+//    level that moved the player on feeds the fish, or else a video may be offered.
+// 4. `CompleteLevel` leaves for the next screen when that is done. A screen that is left before then settles first
+//    (`SettleBeforeLeaving`).
+
 void PuzzleScene::TryTriggerLevelCompleteUI() {
     if (!state->IsComplete || ShowedLevelComplete) return;
     SetPulsesDisabled(true);
@@ -58,12 +68,10 @@ void PuzzleScene::TryTriggerLevelCompleteUI() {
     backBtn->SetInteractable(false);
 
     PlaySound(CompleteSound(*state));
-    animator->SetBool("IsDailyPuzzle", puzzle.IsDailyPuzzle);
     animator->SetBool("IsMatch", state->HasOpponent());
-    animator->SetInt("UIState", ClusterCompleted ? 3 : 1);
     animator->SetTrigger("LevelComplete");
     if (state->HasOpponent()) {
-        UIManager::Instance->ShowOverlay(OverlayType::PostgameOverlay, {*this, &PuzzleScene::StartLevelComplete});
+        UIManager::Instance->ShowOverlay(OverlayType::PostgameOverlay, {*this, &PuzzleScene::OnCompleteButton});
     }
 }
 
@@ -76,7 +84,16 @@ void PuzzleScene::PayForPuzzle() {
     UXState::Instance->LastPuzzleState = state;
 }
 
-Routine PuzzleScene::DoLevelComplete() {
+void PuzzleScene::OnLevelEndShown() {
+    if (RevealsRewardsByItself()) Run(DoRevealThenContinue());
+}
+
+/// A replay has nothing to reveal.
+bool PuzzleScene::RevealsRewardsByItself() const {
+    return state->Puzzle->IsDailyPuzzle || ClusterCompleted;
+}
+
+Routine PuzzleScene::DoRevealThenContinue() {
     if (hasContinued) co_return;
     rewardReveal = levelEnd->Run(levelEnd->RevealRewards());
     co_await rewardReveal;

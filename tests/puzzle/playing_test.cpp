@@ -263,6 +263,15 @@ TEST_F(LevelEnd, AReplayGoesOnOnceToTheCurrentLevel) {
     EXPECT_EQ(UXState::Instance->CurrentPuzzle, nullptr);
 }
 
+TEST_F(LevelEnd, AReplayWaitsOnItsPanelForContinue) {
+    Become(game, {});
+    OpenPuzzle(game, PuzzleManager::GetPuzzleWithIndex(2));
+    SolveLevel(game);
+    game.Wait(10);
+    EXPECT_EQ(game.Window(), WindowType::PuzzleScene);
+    EXPECT_TRUE(game.CanTap("Continue"));
+}
+
 TEST_F(LevelEnd, OldGemsFillTheirBarUpToTheCap) {
     Open({.level = 2});
     User().Gems.currency = 97;

@@ -88,6 +88,20 @@ TEST_P(DailyTest, APuzzleLeftBeforeItsPaymentIsPaidExactlyOnce) {
     }
 }
 
+TEST_P(DailyTest, AskingForTodaysPuzzleNeverPaysItOnlyItsEndDoes) {
+    const auto state = User().GetTodaysDailyPuzzleState();
+    FindAllWords(*state);
+    const Json saved = Saved();
+    for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(User().GetTodaysDailyPuzzleState(), state);
+    EXPECT_EQ(Saved(), saved);
+    EXPECT_EQ(Completions(), 0);
+
+    EXPECT_TRUE(User().PuzzleIsComplete(state));
+    EXPECT_FALSE(User().PuzzleIsComplete(User().GetTodaysDailyPuzzleState()));
+    EXPECT_EQ(Completions(), 1);
+    EXPECT_EQ(User().DailyPuzzlesComplete.Currency(), 0) << "Shown only when the screen counts it up";
+}
+
 TEST_P(DailyTest, APuzzlePlayedAcrossMidnightIsPaidAndLeavesTheNewDayOpen) {
     const auto state = User().GetTodaysDailyPuzzleState();
     state->SubmitWord("DOG");

@@ -214,6 +214,20 @@ TEST_F(WidgetsTest, ACarouselSnapsToACellAndStopsAtItsEnds) {
     EXPECT_FALSE(carousel.GetCell(0)->Object().IsActive());
 }
 
+TEST_F(WidgetsTest, ACarouselPutBackAtItsEndIsToldOfItOnce) {
+    auto& carousel = canvas.AddChild("Carousel").SetSize({900, 300}).Add<Carousel>();
+    std::vector<int> selections;
+    carousel.Init([](SceneObject& parent, int) -> CarouselCell& { return parent.AddChild("Cell").Add<CarouselCell>(); },
+                  4, {host, [&](int index) { selections.push_back(index); }});
+    int scrolls = 0;
+    carousel.ScrollCallback = {host, [&] { ++scrolls; }};
+    carousel.SetOffset(-2000);
+    EXPECT_EQ(carousel.CurrentOffset(), -900);
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_THAT(selections, ElementsAre(3));
+    EXPECT_NEAR(carousel.GetCell(3)->Object().LocalPosition().x, 0, 0.5f);
+}
+
 TEST_F(WidgetsTest, AWrappingCarouselLaysOutTheNearestCopyOfEachCell) {
     auto& carousel = canvas.AddChild("Carousel").SetSize({900, 300}).Add<Carousel>();
     carousel.Init([](SceneObject& parent, int) -> CarouselCell& { return parent.AddChild("Cell").Add<CarouselCell>(); },

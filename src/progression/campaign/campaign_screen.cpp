@@ -52,7 +52,11 @@ void UICampaignScreen::OnStart() {
     // An overlay that came along from the last screen will close on this one.
     if (const auto& carried = UIManager::Instance->OverlayManager->ActiveOverlay) OnShowOverlay(carried.Get());
     const PuzzleMap* map = PuzzleManager::GetMapWithEventId(PlayerEvent().ActiveEvent);
-    map ? Init(*map) : UIManager::Instance->ShowScreen(WindowType::MainMenuScene);
+    if (map) {
+        Init(*map);
+    } else {
+        UIManager::Instance->ShowScreen(WindowType::MainMenuScene);
+    }
 }
 
 void UICampaignScreen::Init(const PuzzleMap& config) {
@@ -66,7 +70,11 @@ void UICampaignScreen::Init(const PuzzleMap& config) {
     duration->EndTime = event.EventEndTime;
 
     for (int index = 0; index < Count(nodes); ++index) {
-        nodes[index].IsTreasure ? AddTreasureNode(index) : AddLevelNode(index);
+        if (nodes[index].IsTreasure) {
+            AddTreasureNode(index);
+        } else {
+            AddLevelNode(index);
+        }
     }
     const int done = config.EventConfig->LevelIndexForNodeIndex(std::min(event.CurrentCampaignProgress, Count(nodes)));
     progressBar->SetFill(static_cast<float>(done) / static_cast<float>(std::max(config.GetPuzzleCount(), 1)));
@@ -145,13 +153,17 @@ void UICampaignScreen::OnNodeTapped(int nodeIndex) {
     }
     PlaySound("LevelTap");
     UXState::Instance->CurrentPuzzle = puzzle;
-    puzzle->HasOpponent ? ui.ShowOverlay(OverlayType::PregameOverlay) : StartSoloNode();
+    if (puzzle->HasOpponent) {
+        ui.ShowOverlay(OverlayType::PregameOverlay);
+    } else {
+        StartSoloNode();
+    }
 }
 
 void UICampaignScreen::OnTreasureTapped(int nodeIndex) {
     if (!IsCurrentNode(nodeIndex)) return;
     PlaySound("EventChestPrompt");
-    isShowingTreasure = true;
+    isOpeningChest = true;
     const std::vector<Reward> rewards = UserState::Instance->OnOpenCampaignTreasure();
     UXState::Instance->EventChestRewards = rewards;
     UXState::Instance->EventChestNodeIndex = nodeIndex;
@@ -162,8 +174,12 @@ void UICampaignScreen::OnTreasureTapped(int nodeIndex) {
 void UICampaignScreen::OnChestClosed(int nodeIndex, const std::vector<Reward>& rewards) {
     for (const Reward& reward : rewards) UserState::Instance->UnhideReward(reward);
     const OverlayType slide = mapConfig->EventConfig->completeSlide;
-    isShowingTreasure = slide != OverlayType::Unconfigured && FindBy(rewards, &Reward::type, Reward::Type::Fish);
-    if (isShowingTreasure) UIManager::Instance->ShowOverlay(slide, {*this, [this] { isShowingTreasure = false; }});
+    const bool showsPrize = slide != OverlayType::Unconfigured && FindBy(rewards, &Reward::type, Reward::Type::Fish);
+    if (showsPrize) {
+        UIManager::Instance->ShowOverlay(slide, {*this, [this] { isOpeningChest = false; }});
+    } else {
+        isOpeningChest = false;
+    }
 
     RefreshTreasure(nodeIndex);
     for (int index = 0; index < Count(levelNodes); ++index) RefreshNode(index);
@@ -194,7 +210,7 @@ void UICampaignScreen::Update() {
     if (!mapConfig || !UserState::Instance || !PlayerEvent().IsEventActive) return;
     UserEventState& event = PlayerEvent();
     event.UpdateEvent();
-    if (!isShowingTreasure && UserState::Instance->CheckEventExpiration()) return LeaveEndedEvent();
+    if (!isOpeningChest && UserState::Instance->CheckEventExpiration()) return LeaveEndedEvent();
     if (std::exchange(wasTimerLocked, event.IsNodeTimerLocked) && !event.IsNodeTimerLocked) {
         RefreshNode(event.CurrentCampaignProgress);
     }

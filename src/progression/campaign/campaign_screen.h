@@ -87,8 +87,9 @@ private:
     const PuzzleMap* mapConfig = nullptr;
     RoutineHandle scrollFramerate;
     bool wasTimerLocked = false;
-    /// From the opening of a chest until its last overlay has closed. The event does not expire meanwhile.
-    bool isShowingTreasure = false;
+    /// From the tap on a chest until the last overlay of its rewards has closed, so that the event does not expire
+    /// before the player has seen them.
+    bool isOpeningChest = false;
     int numberOfOverlaysForHiding = 0;
     int framesSinceChange = 0;
 };

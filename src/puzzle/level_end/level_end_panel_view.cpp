@@ -122,13 +122,11 @@ LevelEndPanel& BuildLevelEndPanel(SceneObject& parent, PuzzleScene& scene, Scene
         .Event(0, PlaySoundSuperlative)
         .Event(0, {theme::Confetti(root), &ParticleSystem::Play});
 
-    // A match ends in an overlay of its own, and a replay has nothing to reveal.
-    Clip reveal = entrance;
-    reveal.Event(EntranceSeconds, {scene, [&scene] { scene.Run(scene.DoLevelComplete()); }});
+    // A match ends in an overlay of its own; every other end brings the panel in, and the screen decides what follows.
+    Clip shown = entrance;
+    shown.Event(EntranceSeconds, {scene, &PuzzleScene::OnLevelEndShown});
     animator.AddState("MatchOver").When("IsMatch", true, {"Cleared"});
-    animator.AddState("DailyComplete", reveal).When("IsDailyPuzzle", true, {"Cleared"});
-    animator.AddState("StepComplete", reveal).When("UIState", 3, {"Cleared"});
-    animator.AddState("ReplayComplete", entrance).When("UIState", 1, {"Cleared"});
+    animator.AddState("PanelIn", shown).When("IsMatch", false, {"Cleared"});
 
     AddFoodBar(animator, root);
     AddTokenBar(panel, animator);

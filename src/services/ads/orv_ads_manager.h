@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -31,6 +32,12 @@ public:
     /// ever.
     static constexpr float ShowTimeout = 5;
 
+    /// A reward in one currency.
+    struct Amount {
+        int amount = 0;
+        CurrencyType kind = CurrencyType::Buck;
+    };
+
     void Awake() override;
     void Start() override;
     void OnPause(bool paused) override;
@@ -60,13 +67,19 @@ public:
     // Rewarded videos (orv_ads_manager_videos.cpp)
 
     bool IsRewardAdAvailable(std::string_view placementName) const;
-    /// Plays a video that pays what `UXState` offers now. `callback` gets false if none can be shown, and true once a
-    /// watched one has closed; it is then for the requester to reveal the reward, which was credited hidden.
+    /// Plays a video that pays what `UXState` offers now, and `extraBucks` more, shown at once, when it has closed.
+    /// `callback` gets false if none can be shown, and true once a watched one has closed; it is then for the requester
+    /// to reveal the reward, which was credited hidden, through `RevealVideoReward`.
     ///
     /// A video that closes unpaid calls `closedUnpaid`, so that the requester can stop waiting. Its reward may still be
     /// reported afterwards, and then `callback` gets true after all. If the requester is gone, the reward just shows.
-    void ShowRewardAd(std::string_view placement, Callback<bool> callback, Action closedUnpaid = {});
+    void ShowRewardAd(std::string_view placement, Callback<bool> callback, Action closedUnpaid = {},
+                      int extraBucks = 0);
     void NotifyRewardVideoFinished(bool success);
+    /// The hidden part of the last watched video's reward that is still to be revealed.
+    const Amount& UnrevealedVideoReward() const { return unrevealed; }
+    /// Reveals up to `most` units of it, and gives how many.
+    int RevealVideoReward(int most = std::numeric_limits<int>::max());
 
     // The game's own adverts
 
@@ -87,11 +100,6 @@ public:
     std::set<std::string> SeenCustomAds;
 
 private:
-    struct Amount {
-        int amount = 0;
-        CurrencyType kind = CurrencyType::Buck;
-    };
-
     void InterstitialAdReadyEvent() override;
     void InterstitialAdLoadFailedEvent(std::string_view error) override;
     void InterstitialAdShowFailedEvent(std::string_view error) override;
@@ -122,8 +130,10 @@ private:
     Action closedUnpaidCallback;
     /// What the video that was asked for last pays. Its reward can arrive after `UXState` has moved on.
     Amount promised;
+    int promisedExtraBucks = 0;
     /// The hidden part of a reward that has been granted, until its requester is told.
     std::optional<Amount> videoReward;
+    Amount unrevealed;
 };
 
 }  // namespace quenzel

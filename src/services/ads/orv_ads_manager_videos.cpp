@@ -26,7 +26,8 @@ bool OrvAdsManager::IsRewardAdAvailable(std::string_view placementName) const {
     return rewardAdState == RewardAdState::Available && !Platform::Get().ads.IsPlacementCapped(placementName);
 }
 
-void OrvAdsManager::ShowRewardAd(std::string_view placement, Callback<bool> callback, Action closedUnpaid) {
+void OrvAdsManager::ShowRewardAd(std::string_view placement, Callback<bool> callback, Action closedUnpaid,
+                                 int extraBucks) {
     if (rewardAdState != RewardAdState::Available) {
         // The requester of a video that is still playing keeps its place.
         OrvAnalyticsManager::Instance->TrackRewardAdFailed("Unavailable");
@@ -36,6 +37,7 @@ void OrvAdsManager::ShowRewardAd(std::string_view placement, Callback<bool> call
     rewardAdCallback = std::move(callback);
     closedUnpaidCallback = std::move(closedUnpaid);
     promised = {UXState::Instance->bonusFromVideoOffer, UXState::Instance->currencyFromVideoOffer};
+    promisedExtraBucks = extraBucks;
     OrvAnalyticsManager::Instance->TrackRewardAdRequested();
     rewardAdState = RewardAdState::PendingShow;
     videoTimeout.Stop();
@@ -59,9 +61,21 @@ void OrvAdsManager::ResetRewardAdState() {
 
 void OrvAdsManager::FinishRewardedVideo() {
     ResetRewardAdState();
-    const Amount hidden = *std::exchange(videoReward, std::nullopt);
-    if (!rewardAdCallback) UserState::Instance->UnhideCurrency(hidden.amount, hidden.kind);
+    unrevealed = *std::exchange(videoReward, std::nullopt);
+    if (const int extraBucks = std::exchange(promisedExtraBucks, 0)) {
+        UserState::Instance->AddCurrency(extraBucks, CurrencyType::Buck);
+        UserState::Instance->SaveState();
+    }
+    if (!rewardAdCallback) RevealVideoReward();
     NotifyRewardVideoFinished(true);
+}
+
+int OrvAdsManager::RevealVideoReward(int most) {
+    const int amount = std::min(most, unrevealed.amount);
+    if (amount <= 0 || !UserState::Instance) return 0;
+    unrevealed.amount -= amount;
+    UserState::Instance->UnhideCurrency(amount, unrevealed.kind);
+    return amount;
 }
 
 void OrvAdsManager::RewardedVideoAvailabilityChangedEvent(bool available) {

@@ -3,7 +3,6 @@
 #include "engine/audio/audio.h"
 #include "engine/resources/localisation.h"
 #include "services/ads/orv_ads_manager.h"
-#include "state/player/user_state.h"
 #include "state/ux_state.h"
 #include "ui/motion/flyers.h"
 #include "ui/motion/ui_utils.h"
@@ -26,9 +25,10 @@ void IncentVideoResultScreen::Init(IncentViewMode mode, Action closeCallback) {
 
     const UXState& ux = *UXState::Instance;
     if (mode != IncentViewMode::Success || ux.IncentOfferName == OrvAdsManager::WildOfferPlacementName) return;
-    currency = ux.currencyFromVideoOffer;
+    const OrvAdsManager::Amount& reward = OrvAdsManager::Instance->UnrevealedVideoReward();
+    currency = reward.kind;
     if (currency == CurrencyType::Stamina) title->text = Tr("FreeEnergy");
-    UIUtils::StartCoroutineHF(*this, FlyIn(ux.bonusFromVideoOffer));
+    UIUtils::StartCoroutineHF(*this, FlyIn(reward.amount));
 }
 
 Routine IncentVideoResultScreen::FlyIn(int amount) {
@@ -51,9 +51,8 @@ void IncentVideoResultScreen::OnIconLanded() {
 
 void IncentVideoResultScreen::Unhide(int amount) {
     amount = std::min(amount, amountToUnhide);
-    if (amount <= 0 || !UserState::Instance) return;
-    amountToUnhide -= amount;
-    UserState::Instance->UnhideCurrency(amount, currency);
+    if (amount <= 0 || !OrvAdsManager::Instance) return;
+    amountToUnhide -= OrvAdsManager::Instance->RevealVideoReward(amount);
 }
 
 void IncentVideoResultScreen::Close() {

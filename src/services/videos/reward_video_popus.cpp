@@ -4,7 +4,6 @@
 #include "services/ads/orv_ads_manager.h"
 #include "services/store/iap_screen.h"
 #include "services/videos/video_offer.h"
-#include "state/player/user_state.h"
 
 namespace quenzel {
 namespace {
@@ -34,7 +33,7 @@ void RewardVideoPopus::WatchVideo() {
 }
 
 void RewardVideoPopus::OnVideoFinished(bool watched) {
-    if (watched) UserState::Instance->UnhideCurrency(PlacementReward(), CurrencyType::Buck);
+    if (watched) OrvAdsManager::Instance->RevealVideoReward();
     _notEnoughWindow->SetActive(false);
     (watched ? _successScreen : _denyScreen)->SetActive(true);
 }

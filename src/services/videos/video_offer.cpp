@@ -4,7 +4,6 @@
 #include "platform/platform.h"
 #include "services/ads/orv_ads_manager.h"
 #include "services/analytics/orv_analytics_manager.h"
-#include "state/player/user_state.h"
 #include "state/ux_state.h"
 
 namespace quenzel {
@@ -23,19 +22,8 @@ void WatchOfferedVideo(int extraBucks, Callback<bool> done, Action closedUnpaid)
     PlaySound("Click");
     OrvAnalyticsManager::Instance->TrackRewardAdOfferAccept();
 
-    const UXState& ux = *UXState::Instance;
-    const auto finish = [extraBucks, done, hidden = ux.bonusFromVideoOffer,
-                         currency = ux.currencyFromVideoOffer](bool watched) {
-        if (watched) {
-            UserState& user = *UserState::Instance;
-            user.AddCurrency(extraBucks, CurrencyType::Buck);
-            user.SaveState();
-            if (!done) user.UnhideCurrency(hidden, currency);
-        }
-        done(watched);
-    };
-    OrvAdsManager& ads = *OrvAdsManager::Instance;
-    ads.ShowRewardAd(ux.IncentOfferName, {ads, finish}, std::move(closedUnpaid));
+    OrvAdsManager::Instance->ShowRewardAd(UXState::Instance->IncentOfferName, std::move(done), std::move(closedUnpaid),
+                                          extraBucks);
 }
 
 }  // namespace quenzel

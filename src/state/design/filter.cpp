@@ -15,25 +15,70 @@ std::optional<std::string> TextForm(const Json& value) {
     return value.is_null() ? std::nullopt : std::optional(AsText(value));
 }
 
-void CheckFilter(DesignReader& in);
+FilterPtr ReadFilter(DesignReader& in);
 
-/// What the kinds have in common. Each names itself in `TypeCode` and lists its keys in `CheckKeys`.
+/// Reads a filter as the game does, taking what it can from any value.
+struct LenientReader {
+    const Json& object;
+
+    std::string Text(std::string_view key) const { return AsText(Member(object, key)); }
+    std::optional<std::string> Primitive(std::string_view key) const { return TextForm(Member(object, key)); }
+    int Int(std::string_view key) const { return AsInt(Member(object, key)); }
+    bool Bool(std::string_view key) const { return AsBool(Member(object, key)); }
+    std::vector<FilterPtr> Filters() const {
+        std::vector<FilterPtr> filters;
+        for (const Json& child : AsArray(Member(object, "Filters"))) filters.push_back(Filter::GetFilter(child));
+        return filters;
+    }
+};
+
+/// Reads a filter of a design file, which throws at the first key that is missing or of the wrong type.
+struct StrictReader {
+    DesignReader& in;
+
+    std::string Text(std::string_view key) const {
+        std::string text;
+        in.Required(key, text);
+        return text;
+    }
+    std::optional<std::string> Primitive(std::string_view key) const {
+        if (!in.Has(key)) return std::nullopt;
+        const Json& value = in.Child(key).Value();
+        in.Check(value.is_primitive(), fmt::format("needs a text or a number as its \"{}\"", key));
+        return TextForm(value);
+    }
+    int Int(std::string_view key) const {
+        int number = 0;
+        in.Optional(key, number);
+        return number;
+    }
+    bool Bool(std::string_view key) const {
+        bool truth = false;
+        in.Optional(key, truth);
+        return truth;
+    }
+    std::vector<FilterPtr> Filters() const {
+        std::vector<FilterPtr> filters;
+        if (!in.Has("Filters")) return filters;
+        for (DesignReader& child : in.Child("Filters").Entries()) filters.push_back(ReadFilter(child));
+        return filters;
+    }
+};
+
+/// What the kinds have in common. Each names itself in `TypeCode` and reads its keys, once, from either reader.
 template <class Kind>
 struct FilterKind : Filter {
-    static FilterPtr Make(const Json& object) { return std::make_shared<Kind>(object); }
+    template <class Reader>
+    static FilterPtr Make(const Reader& in) {
+        return std::make_shared<Kind>(in);
+    }
     std::string_view GetTypeCode() const override { return Kind::TypeCode; }
 };
 
 template <class Kind>
 struct ListFilter : FilterKind<Kind> {
-    explicit ListFilter(const Json& object) {
-        for (const Json& child : AsArray(Member(object, "Filters"))) filters.push_back(Filter::GetFilter(child));
-    }
-
-    static void CheckKeys(DesignReader& in) {
-        if (!in.Has("Filters")) return;
-        for (DesignReader& child : in.Child("Filters").Entries()) CheckFilter(child);
-    }
+    template <class Reader>
+    explicit ListFilter(const Reader& in) : filters(in.Filters()) {}
 
     std::vector<FilterPtr> filters;
 };
@@ -59,14 +104,8 @@ struct OrFilter : ListFilter<OrFilter> {
 struct EqualsFilter : FilterKind<EqualsFilter> {
     static constexpr std::string_view TypeCode = "EqualsFilter";
 
-    explicit EqualsFilter(const Json& object)
-        : key(AsText(Member(object, "Key"))), value(TextForm(Member(object, "Value"))) {}
-
-    static void CheckKeys(DesignReader& in) {
-        std::string key;
-        in.Required("Key", key);
-        in.Check(in.Child("Value").Value().is_primitive(), "needs a text or a number as its \"Value\"");
-    }
+    template <class Reader>
+    explicit EqualsFilter(const Reader& in) : key(in.Text("Key")), value(in.Primitive("Value")) {}
 
     bool DoesApply(const Json& facts) const override { return TextForm(Member(facts, key)) == value; }
 
@@ -76,17 +115,8 @@ struct EqualsFilter : FilterKind<EqualsFilter> {
 
 template <class Kind, class Order>
 struct OrderFilter : FilterKind<Kind> {
-    explicit OrderFilter(const Json& object)
-        : key(AsText(Member(object, "Key"))),
-          value(AsInt(Member(object, "Value"))),
-          equals(AsBool(Member(object, "Equals"))) {}
-
-    static void CheckKeys(DesignReader& in) {
-        OrderFilter filter(in.Value());
-        in.Required("Key", filter.key);
-        in.Optional("Value", filter.value);
-        in.Optional("Equals", filter.equals);
-    }
+    template <class Reader>
+    explicit OrderFilter(const Reader& in) : key(in.Text("Key")), value(in.Int("Value")), equals(in.Bool("Equals")) {}
 
     bool DoesApply(const Json& facts) const override {
         const int fact = AsInt(Member(facts, key));
@@ -111,19 +141,20 @@ struct LessThanFilter : OrderFilter<LessThanFilter, std::less<>> {
 struct FalseFilter : FilterKind<FalseFilter> {
     static constexpr std::string_view TypeCode = "FalseFilter";
 
-    explicit FalseFilter(const Json&) {}
-    static void CheckKeys(DesignReader&) {}
+    template <class Reader>
+    explicit FalseFilter(const Reader&) {}
     bool DoesApply(const Json&) const override { return false; }
 };
 
 struct BuiltInKind {
     std::string_view typeCode;
-    FilterPtr (*make)(const Json&);
-    void (*checkKeys)(DesignReader&);
+    FilterPtr (*make)(const LenientReader&);
+    FilterPtr (*read)(const StrictReader&);
 };
 
 template <class... Kinds>
-constexpr std::array KindTable{BuiltInKind{Kinds::TypeCode, Kinds::Make, Kinds::CheckKeys}...};
+constexpr std::array KindTable{
+    BuiltInKind{Kinds::TypeCode, Kinds::template Make<LenientReader>, Kinds::template Make<StrictReader>}...};
 
 const BuiltInKind* FindBuiltInKind(std::string_view typeCode) {
     const auto& kinds = KindTable<EqualsFilter, AndFilter, OrFilter, GreaterThanFilter, LessThanFilter, FalseFilter>;
@@ -131,13 +162,14 @@ const BuiltInKind* FindBuiltInKind(std::string_view typeCode) {
     return found != kinds.end() ? &*found : nullptr;
 }
 
-void CheckFilter(DesignReader& in) {
+FilterPtr ReadFilter(DesignReader& in) {
     std::string typeCode;
     in.Required("Type", typeCode);
     const BuiltInKind* kind = FindBuiltInKind(typeCode);
     if (!kind) in.Fail(fmt::format("has the unknown type \"{}\"", typeCode));
-    kind->checkKeys(in);
+    FilterPtr filter = kind->read(StrictReader{in});
     in.RejectUnknownKeys();
+    return filter;
 }
 
 }  // namespace
@@ -147,14 +179,14 @@ FilterPtr Filter::GetFilter(const Json& object) {
     if (const auto& design = DesignInformation::Instance; design && design->filterConstructors.contains(typeCode)) {
         return design->filterConstructors.at(typeCode)(object);
     }
-    if (const BuiltInKind* kind = FindBuiltInKind(typeCode)) return kind->make(object);
+    if (const BuiltInKind* kind = FindBuiltInKind(typeCode)) return kind->make(LenientReader{object});
 
     OrvLogger::LogError("Unknown Filter type: " + typeCode);
-    return FalseFilter::Make(object);
+    return std::make_shared<FalseFilter>(LenientReader{object});
 }
 
 FilterPtr Filter::GetFilterDefaultFalse(const Json& object) {
-    return AsObject(object).empty() ? FalseFilter::Make(object) : GetFilter(object);
+    return AsObject(object).empty() ? std::make_shared<FalseFilter>(LenientReader{object}) : GetFilter(object);
 }
 
 void Filter::AddConstructor(std::string typeCode, Constructor constructor) {
@@ -164,7 +196,7 @@ void Filter::AddConstructor(std::string typeCode, Constructor constructor) {
 void ReadFilterJson(DesignReader& in, std::string_view key, std::string& filterJson) {
     if (!in.Has(key)) return;
     const DesignReader list = in.Child(key);
-    for (DesignReader& filter : list.Entries()) CheckFilter(filter);
+    for (DesignReader& filter : list.Entries()) ReadFilter(filter);
     filterJson = WriteJson(list.Value());
 }
 

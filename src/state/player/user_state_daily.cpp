@@ -70,8 +70,8 @@ bool UserState::HoldsTodaysProgress(const Puzzle& puzzle) const {
            (puzzle.IsFTUEDailyPuzzle || DailyPuzzleState->StartDay == DailyPuzzleManager::CurrentPuzzleDate());
 }
 
+/// Drops whatever was held: a finished puzzle is paid by the puzzle screen before it leaves, or at the next start.
 void UserState::BeginDailyPuzzle(const Puzzle& puzzle) {
-    PayInterruptedDailyPuzzle();
     DailyPuzzleState = std::make_shared<UserPuzzleState>(puzzle);
 }
 
@@ -79,7 +79,8 @@ bool UserState::IsDailyPaymentDue() const {
     return DailyPuzzleState && DailyPuzzleState->IsComplete && !DailyPuzzleState->IsPaid;
 }
 
-/// Pays for a daily puzzle that was left between its last word and its celebration, so no screen counts the rewards up.
+/// Pays, at the start, for a daily puzzle that the last run left between its last word and its celebration, so no
+/// screen counts the rewards up.
 void UserState::PayInterruptedDailyPuzzle() {
     if (!IsDailyPaymentDue()) return;
     PuzzleIsComplete(DailyPuzzleState);

@@ -16,6 +16,23 @@ namespace {
 constexpr int MaxFullChunks = 20;
 constexpr int ChunkStep = 5;
 
+/// The hearts take so long for each feeding tier, up to a second.
+constexpr float HeartSecondsPerTier = 0.5f;
+constexpr float MostHeartSeconds = 1;
+/// While every fish is still on its way to the food, the hearts look again so many times a step.
+constexpr float LooksPerStep = 5;
+/// Below this the time left for hearts, which only ever shrinks by a share, counts as spent.
+constexpr float HeartSecondsSpent = 0.001f;
+
+/// The smallest multiple of `ChunkStep` that leaves at most `MaxFullChunks` full chunks, or single shells when there
+/// are no more than that.
+int ChunkSize(int shells) {
+    if (shells <= MaxFullChunks) return 1;
+    // shells / size <= MaxFullChunks exactly when size > shells / (MaxFullChunks + 1).
+    const int least = shells / (MaxFullChunks + 1) + 1;
+    return (least + ChunkStep - 1) / ChunkStep * ChunkStep;
+}
+
 void AddHeart(const Ref<FishAI>& fish, const std::string& heart) {
     if (fish) TooltipLayer::Get().AddFishFloaterTooltip(*fish, heart);
 }
@@ -33,12 +50,10 @@ Routine DoDisplayHeartFloaters(int feedingType, std::string heart) {
     const auto hasEaten = [](const Ref<FishAI>& fish) {
         return !fish || fish->feedingState != FishAI::FeedingState::DartingToFood;
     };
-    float timeLeft = std::min(0.5f * static_cast<float>(feedingType), 1.0f);
+    float timeLeft = std::min(HeartSecondsPerTier * static_cast<float>(feedingType), MostHeartSeconds);
     float step = timeLeft / static_cast<float>(std::max(Count(candidates), 1));
 
-    // Below this the time left, which only ever shrinks by a share, counts as spent.
-    constexpr float Spent = 0.001f;
-    while (!candidates.empty() && timeLeft > Spent) {
+    while (!candidates.empty() && timeLeft > HeartSecondsSpent) {
         const auto fed = std::ranges::find_if(candidates, hasEaten);
         const bool anyFed = fed != candidates.end();
         if (anyFed) {
@@ -46,7 +61,7 @@ Routine DoDisplayHeartFloaters(int feedingType, std::string heart) {
             UIManager::Instance->Run(SpewMoreHearts(*fed, heart));
             candidates.erase(fed);
         }
-        co_await Seconds(anyFed ? step : step / 5);
+        co_await Seconds(anyFed ? step : step / LooksPerStep);
         timeLeft -= step;
         if (!anyFed) step = timeLeft / static_cast<float>(candidates.size());
     }
@@ -59,7 +74,7 @@ Routine DoDisplayHeartFloaters(int feedingType, std::string heart) {
 }  // namespace
 
 std::vector<ShellChunk> SplitIntoChunks(int shells) {
-    const int size = shells <= MaxFullChunks ? 1 : (shells / (MaxFullChunks + 1) / ChunkStep + 1) * ChunkStep;
+    const int size = ChunkSize(shells);
     std::vector<ShellChunk> chunks;
     for (int left = shells; left > 0; left -= size) {
         chunks.push_back(

@@ -91,18 +91,20 @@ void Carousel::OnScroll(float offset) {
 }
 
 void Carousel::UpdateUI() {
-    const float within = std::clamp(visualIndex, 0.0f, static_cast<float>(Count(items) - 1));
-    if (!wrapAround && std::abs(visualIndex - within) > EndTolerance) {
-        SetOffset(OffsetOf(within));
-        StopAnimation();
-    }
+    KeepWithinEnds();
     Select(Saturate(std::nearbyint(visualIndex)));
     width = Object().Size().x;
+    for (int item = 0; item < Count(items); ++item) PlaceCell(item);
+    StackFromTheMiddle();
+}
 
-    std::vector<std::pair<float, int>> byDistance;
-    for (int item = 0; item < Count(items); ++item) byDistance.emplace_back(PlaceCell(item), item);
-    std::ranges::sort(byDistance);
-    for (const auto& [distance, item] : byDistance) items[item]->Object().SendToBack();
+/// A row that does not wrap is put back at the end it strayed past, and stops there.
+void Carousel::KeepWithinEnds() {
+    const float within = std::clamp(visualIndex, 0.0f, static_cast<float>(Count(items) - 1));
+    if (wrapAround || std::abs(visualIndex - within) <= EndTolerance) return;
+    visualIndex = within;
+    PlaceOffset(OffsetOf(within));
+    StopAnimation();
 }
 
 void Carousel::Select(int index) {
@@ -113,14 +115,31 @@ void Carousel::Select(int index) {
     if (Wrapped(old) != Wrapped(index)) items[Wrapped(old)]->OnCellDeselected();
 }
 
-float Carousel::PlaceCell(int item) {
-    // With wrapping, the copy of the item within half a row of the middle.
+float Carousel::PositionOf(int item) const {
     auto position = static_cast<float>(item);
     const auto count = static_cast<float>(Count(items));
     while (wrapAround && position > visualIndex + count / 2) position -= count;
     while (wrapAround && position < visualIndex - count / 2) position += count;
-    // From 0 at the left edge to 1 at the right.
-    const float t = (position - visualIndex) / static_cast<float>(numberOfVisualElements) + 0.5f;
+    return position;
+}
+
+float Carousel::FractionAcross(float position) const {
+    return (position - visualIndex) / static_cast<float>(numberOfVisualElements) + 0.5f;
+}
+
+/// The cell nearest the middle ends on top.
+void Carousel::StackFromTheMiddle() {
+    std::vector<std::pair<float, int>> byDistance;
+    for (int item = 0; item < Count(items); ++item) {
+        byDistance.emplace_back(std::abs(FractionAcross(PositionOf(item)) - 0.5f), item);
+    }
+    std::ranges::sort(byDistance);
+    for (const auto& [distance, item] : byDistance) items[item]->Object().SendToBack();
+}
+
+void Carousel::PlaceCell(int item) {
+    const float position = PositionOf(item);
+    const float t = FractionAcross(position);
     const float fromEdge = std::min(t, 1 - t);
 
     CarouselCell& cell = *items[item];
@@ -132,7 +151,6 @@ float Carousel::PlaceCell(int item) {
         object.opacity = Clamp01(fromEdge * 10);
         if (cell.outline) cell.outline->color.a = position == static_cast<float>(selectedIndex) ? 1 : 0;
     }
-    return std::abs(t - 0.5f);
 }
 
 void Carousel::OnPointerClick(const PointerEvent& event) {

@@ -70,8 +70,13 @@ private:
     int Wrapped(int index) const { return (index % Count(items) + Count(items)) % Count(items); }
     void Step(int direction);
     void Select(int index);
-    /// Gives the cell's distance from the middle.
-    float PlaceCell(int item);
+    void KeepWithinEnds();
+    /// With wrapping, the copy of the item within half a row of the middle.
+    float PositionOf(int item) const;
+    /// From 0 at the left edge to 1 at the right.
+    float FractionAcross(float position) const;
+    void PlaceCell(int item);
+    void StackFromTheMiddle();
 
     Callback<int> OnSelectedChanged;
     std::vector<Ref<CarouselCell>> items;

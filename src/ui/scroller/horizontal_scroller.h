@@ -19,6 +19,8 @@ public:
 
     void AdjustOffset(float delta) { SetOffset(currentOffset + delta); }
     void SetOffset(float offset);
+    /// Moves without telling `OnChangeCallback`, for a listener that is already placing itself there.
+    void PlaceOffset(float offset) { currentOffset = offset; }
     void SetOffsetAnimated(float offset, float duration);
     void StopAnimation();
     void CheckForIndexSnap();

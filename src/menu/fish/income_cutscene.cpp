@@ -1,0 +1,41 @@
+#include "menu/fish/income_cutscene.h"
+
+#include "menu/main_menu.h"
+#include "menu/shorthands.h"
+#include "tanks/overlays/cutscene_overlay.h"
+
+namespace quenzel {
+
+void IncomeCutscene::NoteHappiness() {
+    UX().OldHappiness = Tanks().GetTotalHappiness(false);
+}
+
+bool IncomeCutscene::IsDue() {
+    return UX().OldHappiness != Tanks().GetTotalHappiness(false);
+}
+
+Routine IncomeCutscene::Play() {
+    constexpr float LingerSeconds = 0.5f;
+    UX().CutsceneTrigger = "AnimateIncome";
+    UI().ShowOverlay(OverlayType::CutsceneOverlay);
+    const Ref<FTUEOverlay> cutscene = overlay = UI().OverlayManager->ActiveOverlay;
+    co_await Seconds(CutsceneOverlay::AnimateIncomeDuration + LingerSeconds);
+    // If it was cut short, the trigger would close some later cutscene instead.
+    if (cutscene) {
+        NoteHappiness();
+        UX().CutsceneTrigger = "Close";
+    }
+}
+
+void IncomeCutscene::Close() {
+    if (overlay) overlay->Close();
+}
+
+Routine MainMenu::CheckForIncomeTicker(bool tryShowOverlayAfter) {
+    co_await EndOfFrame();
+    if (isLeavingScreen || UI().IsShowingOverlay()) co_return;
+    if (IncomeCutscene::IsDue()) co_await income.Play();
+    if (tryShowOverlayAfter) RunChainSoon();
+}
+
+}  // namespace quenzel
