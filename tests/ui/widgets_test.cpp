@@ -195,7 +195,7 @@ TEST_F(WidgetsTest, QueuedLootIsShownInTurn) {
     EXPECT_TRUE(loot.IsQueueEmpty());
 }
 
-TEST_F(WidgetsTest, RewardCellsWriteAmountsAsPlainDigits) {
+TEST_F(WidgetsTest, RewardCellsWriteAmountsAsPlainDigitsAndNameTheRemovalOfAds) {
     const Reward shells{Reward::Type::Shell, 1000};
     LootCell& loot = BuildLootCell(canvas);
     loot.Init(shells);
@@ -203,8 +203,10 @@ TEST_F(WidgetsTest, RewardCellsWriteAmountsAsPlainDigits) {
     bare.Init(shells, true);
     EventRewardCell& worded = BuildEventRewardCell(canvas);
     worded.Init(shells, false);
+    EventRewardCell& adFree = BuildEventRewardCell(canvas);
+    adFree.InitAdFree();
     const std::pair<const Text*, const char*> cases[] = {
-        {&*loot.Amount, "1000"}, {&*bare.text, "1000"}, {&*worded.text, "1000 Coins"}};
+        {&*loot.Amount, "1000"}, {&*bare.text, "1000"}, {&*worded.text, "1000 Coins"}, {&*adFree.text, "Remove Ads"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text->text, expected);
 }
 

@@ -13,7 +13,7 @@ void EventRewardCell::Init(const Reward& reward, bool suppressWords) {
 }
 
 void EventRewardCell::InitAdFree() {
-    text->text = Tr("NoAds");
+    text->text = Tr("RemoveAds");
     image->picture = ImageForAdFree;
 }
 
