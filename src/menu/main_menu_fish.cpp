@@ -30,7 +30,7 @@ void MainMenu::OnGachaButton() {
 
 void MainMenu::DoBuyFish(const FishConfig& species) {
     NoteHappiness();
-    Reveal(BoughtItemInfo::ForFish(Tanks().BuyFish(species, false), false));
+    Reveal(BoughtItemInfo::ForFish(Tanks().BuyFish(species, false)));
 }
 
 void MainMenu::Reveal(BoughtItemInfo item) {
@@ -74,7 +74,7 @@ void MainMenu::DoBuyFish(bool isDailyCatch, bool isPremiumGacha) {
                                         User().TakeGachaFish(prize, isPremiumGacha, isDailyCatch);
                                         UpdateButtons();
                                     }};
-    BoughtItemInfo item = BoughtItemInfo::ForFish(prize, true);
+    BoughtItemInfo item = BoughtItemInfo::ForGachaPrize(prize);
     item.IsDailyCatch = isDailyCatch;
     item.IsPremiumGacha = isPremiumGacha;
     Reveal(std::move(item));

@@ -122,8 +122,7 @@ TEST_F(CollectingTest, ATankThatIsOutOfReachSaysWhatIsMissingAndSellsNothing) {
 TEST_F(CollectingTest, TheTankOfferShowsNoPrice) {
     for (const bool affordable : {false, true}) {
         Become(game, {.decorations = 6});
-        if (affordable)
-            User().AddCurrency(Tanks().NextTankConfig()->RequiredHappiness, CurrencyType::EarnedHappiness);
+        if (affordable) User().AddCurrency(Tanks().NextTankConfig()->RequiredHappiness, CurrencyType::EarnedHappiness);
         Open(OverlayType::BuyTankOverlay);
         game.Wait(1);
         const auto offers = World::Get().Root().FindAllBelow<BuyTankOverlay>();
