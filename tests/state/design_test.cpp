@@ -66,7 +66,7 @@ TEST_F(DesignTest, ADamagedFileIsRefusedWithAMessage) {
 }
 
 TEST_F(DesignTest, FiltersCompareFactsInTheirTextOrIntegerForm) {
-    const Json facts = Json::parse(R"({"L": "5", "Payer": 1, "Code": "01"})");
+    const Json facts = Json::parse(R"({"L": "5", "Payer": 1, "Code": "01", "Whole": 5.0, "Half": 2.5})");
     const std::pair<const char*, bool> cases[] = {
         {R"({"Type": "AndFilter"})", true},
         {R"({"Type": "OrFilter"})", false},
@@ -75,6 +75,9 @@ TEST_F(DesignTest, FiltersCompareFactsInTheirTextOrIntegerForm) {
         {R"({"Type": "LessThanFilter", "Key": "Missing", "Value": 3})", true},
         {R"({"Type": "EqualsFilter", "Key": "Payer", "Value": "1"})", true},
         {R"({"Type": "EqualsFilter", "Key": "Code", "Value": "1"})", false},
+        {R"({"Type": "EqualsFilter", "Key": "Whole", "Value": "5"})", true},
+        {R"({"Type": "EqualsFilter", "Key": "Payer", "Value": 1.0})", true},
+        {R"({"Type": "EqualsFilter", "Key": "Half", "Value": "2.5"})", true},
         {R"({"Type": "EqualsFilter", "Key": "Missing", "Value": ""})", false},
         {R"({"Type": "EqualsFilter", "Key": "Missing"})", true},
         {R"({"Type": "OrFilter", "Filters": [{"Type": "Odd"}, {"Type": "AndFilter"}]})", true},
