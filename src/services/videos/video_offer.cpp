@@ -19,9 +19,13 @@ bool PrepareVideoOffer(std::string_view placement, CurrencyType currency) {
     return true;
 }
 
-void WatchOfferedVideo(int extraBucks, Callback<bool> done, Action closedUnpaid) {
+void AcceptVideoOffer() {
     PlaySound("Click");
     OrvAnalyticsManager::Instance->TrackRewardAdOfferAccept();
+}
+
+void WatchOfferedVideo(int extraBucks, Callback<bool> done, Action closedUnpaid) {
+    AcceptVideoOffer();
 
     const UXState& ux = *UXState::Instance;
     const auto finish = [extraBucks, done, hidden = ux.bonusFromVideoOffer,
