@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "app/start_failure.h"
 #include "base/bad_input.h"
 #include "engine/device/display.h"
 #include "engine/device/main_loop.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         Display display(Tr("GameTitle"));
         RunMainLoop(game.engine, display);
     } catch (const BadInput& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        ReportStartFailure(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -39,10 +39,7 @@ Outputs& TheOutputs() {
 
 void Write(Level level, std::string_view message) {
     TheOutputs().logger.log(Convert(level), message);
-    if (level == Level::Info) return;
-    for (Recorder* recorder : TheOutputs().recorders) {
-        (level == Level::Error ? recorder->errors : recorder->warnings).emplace_back(message);
-    }
+    for (Recorder* recorder : TheOutputs().recorders) recorder->Take(level, message);
 }
 
 void OpenFile(const std::filesystem::path& path) {
@@ -64,8 +61,17 @@ void SetConsoleLevel(Level level) {
     TheOutputs().console->set_level(Convert(level));
 }
 
-Recorder::Recorder() {
+Recorder::Recorder(Level lowest) : lowest(lowest) {
     TheOutputs().recorders.push_back(this);
+}
+
+void Recorder::Take(Level level, std::string_view message) {
+    if (level < lowest) return;
+    switch (level) {
+        case Level::Info: infos.emplace_back(message); break;
+        case Level::Warning: warnings.emplace_back(message); break;
+        case Level::Error: errors.emplace_back(message); break;
+    }
 }
 
 Recorder::~Recorder() {

@@ -37,16 +37,22 @@ void CloseFile();
 /// Lines below this level stay off standard error. The default is `Warning`.
 void SetConsoleLevel(Level level);
 
-/// Collects what is logged while it lives.
+/// Collects what is logged while it lives: warnings and errors, and infos too when `lowest` is `Level::Info`.
 class Recorder {
 public:
-    Recorder();
+    explicit Recorder(Level lowest = Level::Warning);
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
+    void Take(Level level, std::string_view message);
+
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
+    std::vector<std::string> infos;
+
+private:
+    Level lowest;
 };
 
 }  // namespace quenzel::Log

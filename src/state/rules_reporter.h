@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/ref.h"
@@ -18,6 +18,9 @@ class UserState;
 struct FishConfig;
 struct LimitedTimeOffer;
 struct Objective;
+
+/// Amounts of currencies, each currency once, in the order in which they were first paid.
+using CurrencyAmounts = std::vector<std::pair<CurrencyType, int>>;
 struct Product;
 struct Reward;
 struct TieredReward;
@@ -55,7 +58,7 @@ public:
     virtual void TrackCollectFromFish(UserState&, const std::vector<Reward>&, const Fish&) {}
 
     // The store
-    virtual void TrackIapSuccess(const Product&, UserState&, const std::map<CurrencyType, int>& /*received*/) {}
+    virtual void TrackIapSuccess(const Product&, UserState&, const CurrencyAmounts& /*received*/) {}
     virtual void TrackIapRestore(const Product&) {}
     virtual void TrackIapFailure(const Product&, PurchaseFailureReason) {}
     virtual void TrackIapInitializationFailed(std::string_view /*failReason*/) {}

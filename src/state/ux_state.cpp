@@ -5,16 +5,23 @@
 
 namespace quenzel {
 
-BoughtItemInfo BoughtItemInfo::ForFish(std::shared_ptr<Fish> fish, bool showPicker) {
+BoughtItemInfo BoughtItemInfo::ForFish(std::shared_ptr<Fish> fish) {
     const FishConfig& config = fish->FishConfig();
-    BoughtItemInfo info(config.Name, config.Image, showPicker, true);
+    BoughtItemInfo info(config.Name, config.Image, false, true);
     info.Type = ItemType::Fish;
     info.YouGotAOverride = config.YouGotAOverride;
+    info.ItemColor = DesignInformation::Instance->BorderColorFor(config).value_or(info.ItemColor);
+    info.FishObject = std::move(fish);
+    return info;
+}
+
+BoughtItemInfo BoughtItemInfo::ForGachaPrize(std::shared_ptr<Fish> fish) {
+    BoughtItemInfo info = ForFish(std::move(fish));
+    const FishConfig& config = info.FishObject->FishConfig();
+    info.ShowPicker = true;
     info.PrimaryTypeText = config.PrimaryType;
     info.SpecialText = config.SpecialName();
     info.SpecialDescription = config.SpecialDescription();
-    info.ItemColor = DesignInformation::Instance->BorderColorFor(config).value_or(info.ItemColor);
-    info.FishObject = std::move(fish);
     return info;
 }
 

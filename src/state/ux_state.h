@@ -27,8 +27,10 @@ struct BoughtItemInfo {
     BoughtItemInfo(std::string itemName, std::string image, bool showPicker, bool showReward)
         : Image(std::move(image)), ItemName(std::move(itemName)), ShowPicker(showPicker), ShowReward(showReward) {}
 
-    /// Describes a fish that was got, in its species' words and colour.
-    static BoughtItemInfo ForFish(std::shared_ptr<Fish> fish, bool showPicker);
+    /// Describes a fish that was got, by its species' name, picture and colour.
+    static BoughtItemInfo ForFish(std::shared_ptr<Fish> fish);
+    /// A gacha's prize is picked out of the others, and told of with its kind and special too.
+    static BoughtItemInfo ForGachaPrize(std::shared_ptr<Fish> fish);
 
     std::string Image;
     std::string ItemName;

@@ -4,6 +4,8 @@
 set -uo pipefail
 game=$1 drive=$2 play=$3
 scratch=$(mktemp -d)
+# A message box would wait for a player who is not there.
+export SDL_VIDEODRIVER=offscreen
 trap 'exec 3>&-; wait; rm -rf "$scratch"' EXIT
 failures=0
 

@@ -50,6 +50,21 @@ struct PauseWitness : Component {
     std::vector<Clock::Instant> times;
 };
 
+TEST(WindowSize, IsShrunkToFitTheDesktopAndSaysSoOnce) {
+    const struct {
+        glm::ivec2 asked;
+        int desktopHeight;
+        glm::ivec2 used;
+        const char* said;
+    } cases[] = {{{540, 960}, 1080, {540, 960}, ""}, {{1080, 1920}, 1000, {517, 920}, "it is 517x920"}};
+    for (const auto& [asked, desktopHeight, used, said] : cases) {
+        Log::Recorder log;
+        EXPECT_EQ(FitWindow(asked, desktopHeight), used);
+        EXPECT_EQ(log.warnings.size(), *said ? 1u : 0u);
+        EXPECT_THAT(fmt::to_string(fmt::join(log.warnings, "")), testing::HasSubstr(said));
+    }
+}
+
 TEST_F(DeviceTest, WebRequestsSucceedOnlyWithAWholeAnswerWithinTheLimits) {
     const std::string good = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nreef";
     EXPECT_EQ(Fetch(OneShotServer(good).address), "reef");

@@ -126,6 +126,33 @@ TEST_F(MenuTest, AGachaIsPaidWhenItsFishIsTakenOrAsksForWhatIsMissing) {
     EXPECT_EQ(game.Overlay(), Unconfigured);
 }
 
+TEST_F(MenuTest, AFishThatIsBoughtOrEarnedIsRevealedByNameAlone) {
+    const struct {
+        const char* species;
+        std::function<void()> get;
+    } cases[] = {
+        {"LeafySeaDragon", [] { Menu().DoBuyFish(*DesignInformation::Instance->FishConfigForId("LeafySeaDragon")); }},
+        {"Pufferfish",
+         [this] {
+             User().DailyPuzzleStreaksComplete = 1;
+             User().AddCurrency(3, CurrencyType::DailyPuzzlesComplete);
+             Return();
+             game.Tap("StreakReward");
+             game.Tap("Collect");
+         }},
+    };
+    for (const auto& [species, get] : cases) {
+        SCOPED_TRACE(species);
+        Arrive({.bucks = 2000});
+        get();
+        game.Await(YouBoughtOverlay);
+        const BoughtItemInfo& item = *UXState::Instance->LastBoughtItemInfo;
+        EXPECT_EQ(item.FishObject->FishId, species);
+        EXPECT_TRUE(item.PrimaryTypeText.empty() && item.SpecialText.empty() && item.SpecialDescription.empty());
+        EXPECT_FALSE(game.Shows("Special:"));
+    }
+}
+
 TEST_F(MenuTest, ALockedDailyBoxIsNeitherShownNorOpened) {
     Arrive({.level = 8});
     EXPECT_FALSE(game.CanTap("DailyCatch"));

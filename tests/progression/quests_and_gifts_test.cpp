@@ -132,6 +132,15 @@ TEST_F(GiftTest, TheFreeBucksAreSavedAndComeBackAfterTwelveHours) {
     EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
 }
 
+TEST_F(GiftTest, EachLookAtTheFreeBucksLogsWhenTheyAreDue) {
+    Arrive();
+    Settings::Get().SetText(DailyRewardGems::PrefsKey, "2099-03-03 12:00:00");
+    DailyRewardGems::Get().LoadPrefs();
+    const Log::Recorder log(Log::Level::Info);
+    for (int look = 0; look < 2; ++look) DailyRewardGems::Get().RewardAviable();
+    EXPECT_EQ(std::ranges::count(log.infos, "The free bucks are due at 2099-03-03 12:00:00"), 2);
+}
+
 TEST_F(GiftTest, AStoredTimeThatCannotBeReadCountsAsAbsent) {
     for (const char* stored : {"", "soon", "03.03.2099 12:00:00", "2099-02-30 12:00:00", "2099-03-03 25:00:00"}) {
         Settings::Get().SetText(DailyRewardGems::PrefsKey, stored);

@@ -159,6 +159,20 @@ TEST_F(AnalyticsTest, AnEventKeepsItsOrderAndMustBeSent) {
                                           "{EventType:newUser word:True hintType:RocketHint }"));
 }
 
+TEST_F(AnalyticsTest, APurchaseListsWhatItPaidInTheOrderOfItsPayouts) {
+    Product bundle = *platform->store.FindProduct("SuperBundle");
+    std::erase_if(bundle.payouts, [](const Payout& payout) { return payout.subtype == "Fish"; });
+    User().OnIapSuccess(bundle);
+    std::vector<std::string> received;
+    for (const Json& report : reports.Take()) {
+        if (report["event"] != "iapSuccess") continue;
+        for (const auto& [key, value] : report["properties"].items()) {
+            if (key.ends_with("Received")) received.push_back(key);
+        }
+    }
+    EXPECT_THAT(received, ElementsAre("bucksReceived", "shellsReceived", "basicHintsReceived"));
+}
+
 TEST_F(AnalyticsTest, UnknownProductsReceiptsAndCurrenciesDoNotStopAReport) {
     Product odd;
     odd.id = odd.storeId = "Moon";

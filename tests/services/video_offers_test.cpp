@@ -1,5 +1,7 @@
+#include "engine/audio/audio.h"
 #include "services/videos/video_offer.h"
 #include "state/design/design_information.h"
+#include "support/reports.h"
 #include "support/shop_test.h"
 #include "ui/overlays/ftue_overlay.h"
 
@@ -158,6 +160,25 @@ TEST_F(VideoOffers, TheRefillClosesWhenEnergyComesBack) {
     game.Away(DesignInformation::Instance->StaminaInterval);
     game.Wait(0.5);
     EXPECT_EQ(closings, 1);
+}
+
+/// The mediation service knows nothing of the store's video.
+class UnknownStoreVideo : public test::ShopTest {
+protected:
+    UnknownStoreVideo() : ShopTest({.extraAssets = {test::DataPath("unknown-store-video")}}) {}
+};
+
+TEST_F(UnknownStoreVideo, IsTakenUpWithAClickAndAReportBeforeItIsDenied) {
+    test::Reports reports(game.Options().dataFolder);
+    OpenStoreForShortfall(UI().ActiveScene->Object(), 35, CurrencyType::Buck, OrvPopupId::ShopScreen);
+    game.Wait(0.5);
+    reports.TakeNames();
+    game.Tap("Watch");
+    game.Wait(0.5);
+    EXPECT_EQ(Audio::Get().RecentSounds().back(), "Click");
+    EXPECT_THAT(reports.TakeNames(), testing::Contains("rewardAdOfferAccepted"));
+    EXPECT_TRUE(game.Shows("couldn't be played"));
+    EXPECT_EQ(Gems(), StartGems);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(DesignTest, ADamagedFileIsRefusedWithAMessage) {
 }
 
 TEST_F(DesignTest, FiltersCompareFactsInTheirTextOrIntegerForm) {
-    const Json facts = Json::parse(R"({"L": "5", "Payer": 1, "Code": "01"})");
+    const Json facts = Json::parse(R"({"L": "5", "Payer": 1, "Code": "01", "Whole": 5.0, "Half": 2.5})");
     const std::pair<const char*, bool> cases[] = {
         {R"({"Type": "AndFilter"})", true},
         {R"({"Type": "OrFilter"})", false},
@@ -79,6 +79,9 @@ TEST_F(DesignTest, FiltersCompareFactsInTheirTextOrIntegerForm) {
         {R"({"Type": "LessThanFilter", "Key": "Missing", "Value": 3})", true},
         {R"({"Type": "EqualsFilter", "Key": "Payer", "Value": "1"})", true},
         {R"({"Type": "EqualsFilter", "Key": "Code", "Value": "1"})", false},
+        {R"({"Type": "EqualsFilter", "Key": "Whole", "Value": "5"})", true},
+        {R"({"Type": "EqualsFilter", "Key": "Payer", "Value": 1.0})", true},
+        {R"({"Type": "EqualsFilter", "Key": "Half", "Value": "2.5"})", true},
         {R"({"Type": "EqualsFilter", "Key": "Missing", "Value": ""})", false},
         {R"({"Type": "EqualsFilter", "Key": "Missing"})", true},
         {R"({"Type": "OrFilter", "Filters": [{"Type": "Odd"}, {"Type": "AndFilter"}]})", true},
@@ -100,6 +103,10 @@ TEST_F(DesignTest, Lookups) {
     EXPECT_EQ(Design().GetRewardText({Reward::Type::Buck, 1}), "Gem");
     EXPECT_EQ(Design().GetRewardText({Reward::Type::Shell, 12}), "12 Coins");
     EXPECT_EQ(Design().GetRewardText({Reward::Type::Fish, "Eel"}), "");
+    const FishConfig& eel = Species("Eel");
+    const Color earlier = Color::Hex(0xff0000), later = Color::Hex(0x0000ff);
+    Design().FishBorderColors = {{eel.Color, earlier}, {"Other", White}, {eel.Color, later}};
+    EXPECT_EQ(Design().BorderColorFor(eel), later);
     EXPECT_EQ(Design().GetBrainLevelForXp(99)->Name, "Minnow");
     EXPECT_EQ(Design().GetNextBrainLevelRequirement(100), 1'000'100);
     EXPECT_EQ(User().GetNextTeaserConfig()->teaserText, "lvl 2");

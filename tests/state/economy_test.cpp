@@ -169,7 +169,7 @@ TEST_F(EconomyTest, BoostsCountAtOnceAndAfterLoading) {
     EXPECT_EQ(User().NextStaminaTime, ZotTime::SecondsFromNow(600));
     EXPECT_EQ(eel->CostToUpgrade(), 750);
     EXPECT_EQ(Fish(Species("Tang")).CostToUpgrade(), 1000);
-    EXPECT_EQ(BoughtItemInfo::ForFish(eel, false).SpecialDescription, "+2 energy");
+    EXPECT_EQ(BoughtItemInfo::ForGachaPrize(eel).SpecialDescription, "+2 energy");
     Restart();
     EXPECT_EQ(Design().MaxStamina, 7);
     EXPECT_EQ(Tanks().GetNumFishHints(), 1);

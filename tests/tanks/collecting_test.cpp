@@ -1,9 +1,11 @@
+#include "engine/scene/world.h"
 #include "state/design/design_information.h"
 #include "state/ux_state.h"
 #include "support/game_test.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
 #include "tanks/overlays/cutscene_overlay.h"
 #include "tanks/overlays/feed_fish_overlay.h"
+#include "tanks/overlays/reef_offers.h"
 #include "tanks/shop/shop_screen.h"
 
 namespace quenzel {
@@ -126,6 +128,19 @@ TEST_F(CollectingTest, ATankThatIsOutOfReachSaysWhatIsMissingAndSellsNothing) {
     const int missing = Tanks().NextTankConfig()->RequiredHappiness - Tanks().GetTotalHappiness(false);
     EXPECT_TRUE(game.Shows(fmt::format("{} more Happiness", missing)));
     EXPECT_FALSE(game.CanTap("Buy"));
+}
+
+TEST_F(CollectingTest, TheTankOfferShowsNoPrice) {
+    for (const bool affordable : {false, true}) {
+        Become(game, {.decorations = 6});
+        if (affordable) User().AddCurrency(Tanks().NextTankConfig()->RequiredHappiness, CurrencyType::EarnedHappiness);
+        Open(OverlayType::BuyTankOverlay);
+        game.Wait(1);
+        const auto offers = World::Get().Root().FindAllBelow<BuyTankOverlay>();
+        ASSERT_EQ(offers.size(), 1u);
+        EXPECT_EQ(game.CanTap("Buy"), affordable);
+        EXPECT_EQ(offers[0]->PriceText->text, "--");
+    }
 }
 
 TEST_F(CollectingTest, TappingOutOfTheFeedingEarlyLeavesNothingBehind) {

@@ -5,6 +5,8 @@
 #include "state/helpers/zot_time.h"
 #include "support/game_test.h"
 #include "ui/cells/loot_button.h"
+#include "ui/cells/loot_cell.h"
+#include "ui/cells/reward_cells.h"
 #include "ui/motion/coroutine_container.h"
 #include "ui/motion/ui_utils.h"
 #include "ui/root/safe_area.h"
@@ -191,6 +193,21 @@ TEST_F(WidgetsTest, QueuedLootIsShownInTurn) {
     game.Wait(3);
     EXPECT_THAT(order, ElementsAre(1, 2, 3));
     EXPECT_TRUE(loot.IsQueueEmpty());
+}
+
+TEST_F(WidgetsTest, RewardCellsWriteAmountsAsPlainDigitsAndNameTheRemovalOfAds) {
+    const Reward shells{Reward::Type::Shell, 1000};
+    LootCell& loot = BuildLootCell(canvas);
+    loot.Init(shells);
+    EventRewardCell& bare = BuildEventRewardCell(canvas);
+    bare.Init(shells, true);
+    EventRewardCell& worded = BuildEventRewardCell(canvas);
+    worded.Init(shells, false);
+    EventRewardCell& adFree = BuildEventRewardCell(canvas);
+    adFree.InitAdFree();
+    const std::pair<const Text*, const char*> cases[] = {
+        {&*loot.Amount, "1000"}, {&*bare.text, "1000"}, {&*worded.text, "1000 Coins"}, {&*adFree.text, "Remove Ads"}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text->text, expected);
 }
 
 TEST_F(WidgetsTest, ACarouselSnapsToACellAndStopsAtItsEnds) {

@@ -46,7 +46,7 @@ void ShowForcedPurchase(Stage& stage) {
 
 void ShowGacha(Stage& stage) {
     Become(stage, {});
-    UXState::Instance->LastBoughtItemInfo = BoughtItemInfo::ForFish(std::make_shared<Fish>(Species("SharkPup")), true);
+    UXState::Instance->LastBoughtItemInfo = BoughtItemInfo::ForGachaPrize(std::make_shared<Fish>(Species("SharkPup")));
     UXState::Instance->GachaLosers = {Species("BlueTang").Image, Species("Seahorse").Image};
     UIManager::Instance->ShowOverlay(OverlayType::YouBoughtOverlay);
     PictureAfter(stage, 1.93, "gacha-picker");

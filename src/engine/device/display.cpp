@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "base/bad_input.h"
+#include "base/log.h"
 #include "engine/device/quiet_probe.h"
 #include "engine/draw/gl/renderer.h"
 #include "engine/resources/assets.h"
@@ -48,7 +49,7 @@ public:
 glm::ivec2 FitDesktop(glm::ivec2 size) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
-    return Vec2(size) * std::min(MaxDesktopShare * static_cast<float>(desktop.h) / static_cast<float>(size.y), 1.0f);
+    return FitWindow(size, desktop.h);
 }
 
 SDL_Window* OpenWindow(const std::string& title, bool visible) {
@@ -151,6 +152,18 @@ Vec2 Display::WindowPoints() const {
     glm::ivec2 points;
     SDL_GetWindowSize(parts->window.get(), &points.x, &points.y);
     return glm::max(points, 1);
+}
+
+glm::ivec2 FitWindow(glm::ivec2 size, int desktopHeight) {
+    const float share = MaxDesktopShare * static_cast<float>(desktopHeight) / static_cast<float>(size.y);
+    if (share >= 1) return size;
+    const glm::ivec2 fitted = Vec2(size) * share;
+    Log::Warning("The screen cannot hold a window of {}x{}, so it is {}x{}", size.x, size.y, fitted.x, fitted.y);
+    return fitted;
+}
+
+void ShowErrorBox(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace quenzel

@@ -41,4 +41,10 @@ private:
     std::unique_ptr<Parts> parts;
 };
 
+/// The size of a new window, shrunk if it would take more than most of the desktop's height, which it then says.
+glm::ivec2 FitWindow(glm::ivec2 size, int desktopHeight);
+
+/// Shows an error in a box of the desktop's own, and waits until the player closes it. It needs no `Display`.
+void ShowErrorBox(const std::string& title, const std::string& message);
+
 }  // namespace quenzel

@@ -21,7 +21,7 @@ void MainMenu::OnGachaButton() {
 
 void MainMenu::DoBuyFish(const FishConfig& species) {
     IncomeCutscene::NoteHappiness();
-    Reveal(BoughtItemInfo::ForFish(Tanks().BuyFish(species, false), false));
+    Reveal(BoughtItemInfo::ForFish(Tanks().BuyFish(species, false)));
 }
 
 void MainMenu::Reveal(BoughtItemInfo item) {
@@ -65,7 +65,7 @@ void MainMenu::DoBuyFish(bool isDailyCatch, bool isPremiumGacha) {
                                         User().TakeGachaFish(prize, isPremiumGacha, isDailyCatch);
                                         UpdateButtons();
                                     }};
-    BoughtItemInfo item = BoughtItemInfo::ForFish(prize, true);
+    BoughtItemInfo item = BoughtItemInfo::ForGachaPrize(prize);
     item.IsDailyCatch = isDailyCatch;
     item.IsPremiumGacha = isPremiumGacha;
     Reveal(std::move(item));

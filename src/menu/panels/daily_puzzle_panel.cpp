@@ -107,7 +107,7 @@ void DailyPuzzlePanel::CollectDailyPuzzleStreakReward() {
     DailyPuzzleStreakCompletePopup->SetActive(false);
     DailyPuzzleRewardButton->SetActive(false);
     UpdateDailyPuzzleUI();
-    fish ? menu->Reveal(BoughtItemInfo::ForFish(fish, false)) : menu->TryShowOverlay();
+    fish ? menu->Reveal(BoughtItemInfo::ForFish(fish)) : menu->TryShowOverlay();
 }
 
 }  // namespace quenzel

@@ -45,7 +45,6 @@ DailyRewardGems& DailyRewardGems::Get() {
 void DailyRewardGems::LoadPrefs() {
     const auto stored = ReadTime(Settings::Get().GetText(PrefsKey));
     _bonusGetTime = stored.value_or(ZotTime::Now());
-    Log::Info("The free bucks are due at {}", WriteTime(_bonusGetTime));
     if (stored) return;
     ActiveTuttorial = true;
     SavePrefs();
@@ -54,6 +53,11 @@ void DailyRewardGems::LoadPrefs() {
 void DailyRewardGems::SavePrefs() const {
     Settings::Get().SetText(PrefsKey, WriteTime(_bonusGetTime));
     Settings::Get().Save();
+}
+
+bool DailyRewardGems::RewardAviable() const {
+    Log::Info("The free bucks are due at {}", WriteTime(_bonusGetTime));
+    return ZotTime::Now() >= _bonusGetTime;
 }
 
 void DailyRewardGems::GetDailyReward() {

@@ -23,7 +23,8 @@ public:
     /// A stored time that is missing or cannot be read makes the reward available.
     void LoadPrefs();
     void SavePrefs() const;
-    bool RewardAviable() const { return ZotTime::Now() >= _bonusGetTime; }
+    /// Logs when the reward is due, each time it is asked.
+    bool RewardAviable() const;
     /// Pays, starts the wait and saves.
     void GetDailyReward();
     void AddRewardCooldown();

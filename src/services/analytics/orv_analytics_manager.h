@@ -131,7 +131,7 @@ public:
     void TrackTryBuyIap(const Product& product);
     void TrackTryBuyIap(std::string_view productId);
     void TrackIapSuccess(const Product& product, UserState& userState,
-                         const std::map<CurrencyType, int>& currenciesReceived) override;
+                         const CurrencyAmounts& currenciesReceived) override;
     void TrackIapRestore(const Product& product) override;
     void TrackIapFailure(const Product& product, PurchaseFailureReason reason) override;
     void TrackIapInitializationFailed(std::string_view failReason) override;

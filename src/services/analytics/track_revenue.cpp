@@ -88,7 +88,7 @@ void OrvAnalyticsManager::TrackTryBuyIap(std::string_view productId) {
 }
 
 void OrvAnalyticsManager::TrackIapSuccess(const Product& product, UserState& userState,
-                                          const std::map<CurrencyType, int>& currenciesReceived) {
+                                          const CurrencyAmounts& currenciesReceived) {
     AppsFlyerValidateAndTrackIap(product);
     TrackingEvent event = MakeEvent(Event::iapSuccess);
     AddGroups(event, product);

@@ -28,8 +28,11 @@ void RewardVideoPopus::ActiveRewardPopus() {
 
 void RewardVideoPopus::WatchVideo() {
     if (OrvAdsManager::Instance->IsShowingReward()) return;
-    if (!PrepareVideoOffer(Placement, CurrencyType::Buck)) return OnVideoFinished(false);
-    WatchOfferedVideo(ExtraBucks, {*this, &RewardVideoPopus::OnVideoFinished}, nullptr);
+    if (PrepareVideoOffer(Placement, CurrencyType::Buck)) {
+        return WatchOfferedVideo(ExtraBucks, {*this, &RewardVideoPopus::OnVideoFinished}, nullptr);
+    }
+    AcceptVideoOffer();
+    OnVideoFinished(false);
 }
 
 void RewardVideoPopus::OnVideoFinished(bool watched) {

@@ -18,9 +18,13 @@ bool PrepareVideoOffer(std::string_view placement, CurrencyType currency) {
     return true;
 }
 
-void WatchOfferedVideo(int extraBucks, Callback<bool> done, Action closedUnpaid) {
+void AcceptVideoOffer() {
     PlaySound("Click");
     OrvAnalyticsManager::Instance->TrackRewardAdOfferAccept();
+}
+
+void WatchOfferedVideo(int extraBucks, Callback<bool> done, Action closedUnpaid) {
+    AcceptVideoOffer();
 
     OrvAdsManager::Instance->ShowRewardAd(UXState::Instance->IncentOfferName, std::move(done), std::move(closedUnpaid),
                                           extraBucks);

@@ -3,7 +3,6 @@
 #include "base/bad_input.h"
 #include "base/json.h"
 #include "base/random.h"
-#include "base/text.h"
 #include "engine/resources/assets.h"
 #include "engine/resources/localisation.h"
 #include "state/game_data.h"
@@ -90,7 +89,7 @@ const FishConfig* DesignInformation::FishConfigForId(std::string_view id) const 
 }
 
 std::optional<Color> DesignInformation::BorderColorFor(const FishConfig& fish) const {
-    const FishBorderColor* border = FindBy(FishBorderColors, &FishBorderColor::fishColor, fish.Color);
+    const FishBorderColor* border = FindLastBy(FishBorderColors, &FishBorderColor::fishColor, fish.Color);
     return border ? std::optional(border->uiColor) : std::nullopt;
 }
 
@@ -142,7 +141,7 @@ std::vector<Reward> DesignInformation::GetRandomObjectiveRewards() const {
 
 std::string DesignInformation::GetRewardText(const Reward& reward) const {
     const auto counted = [&](std::string one, std::string many) {
-        return reward.amount == 1 ? one : FillIn(std::move(many), WithThousands(reward.amount));
+        return reward.amount == 1 ? one : FillIn(std::move(many), reward.amount);
     };
     using enum Reward::Type;
     switch (reward.type) {

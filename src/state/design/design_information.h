@@ -42,7 +42,7 @@ public:
     const FishConfig& GetDefaultFishConfig() const { return FishConfigs.front(); }
     const FishConfig& GetRandomFishConfig() const;
     const FishConfig* FishConfigForId(std::string_view id) const;
-    /// The colour that `FishBorderColors` gives to the species.
+    /// The colour that `FishBorderColors` gives to the species; a later entry for its colour overrides an earlier one.
     std::optional<Color> BorderColorFor(const FishConfig& fish) const;
 
     // Puzzles

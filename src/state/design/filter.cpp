@@ -1,5 +1,7 @@
 #include "state/design/filter.h"
 
+#include <cmath>
+
 #include "base/json.h"
 #include "state/design/design_information.h"
 #include "state/design/design_reader.h"
@@ -10,9 +12,15 @@ namespace {
 
 using FilterPtr = std::shared_ptr<const Filter>;
 
-/// None for a missing value, which is not the same as an empty text.
+/// None for a missing value, which is not the same as an empty text. A whole number is its digits, even when it was
+/// written with a fraction of zero, as 5.0.
 std::optional<std::string> TextForm(const Json& value) {
-    return value.is_null() ? std::nullopt : std::optional(AsText(value));
+    if (value.is_null()) return std::nullopt;
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && std::trunc(number) == number) return fmt::format("{:.0f}", number);
+    }
+    return AsText(value);
 }
 
 FilterPtr ReadFilter(DesignReader& in);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 
 #include "base/maths.h"
 
@@ -35,6 +36,14 @@ template <class List, class Field, class Value>
 const typename List::value_type* FindBy(const List& list, Field field, const Value& value) {
     const auto found = std::ranges::find(list, value, field);
     return found != list.end() ? &*found : nullptr;
+}
+
+/// The last record whose field has this value, or null.
+template <class List, class Field, class Value>
+const typename List::value_type* FindLastBy(const List& list, Field field, const Value& value) {
+    const auto backwards = std::views::reverse(list);
+    const auto found = std::ranges::find(backwards, value, field);
+    return found != backwards.end() ? &*found : nullptr;
 }
 
 /// The entry at an index of a list that is not empty and whose last entry repeats for ever.

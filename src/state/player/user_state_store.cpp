@@ -28,7 +28,7 @@ public:
     }
 
     bool granted = false;
-    std::map<CurrencyType, int> received;
+    CurrencyAmounts received;
     FishList fish;
 
 private:
@@ -46,9 +46,15 @@ private:
     bool PayCurrency(CurrencyPayout paid) {
         if (!user.GetUserCurrency(paid.kind)) return false;
         if (alreadyReceived) return true;
-        received[paid.kind] = SaturatingAdd(received[paid.kind], paid.amount);
+        AddReceived(paid);
         user.AddCurrency(paid.amount, paid.kind);
         return true;
+    }
+
+    void AddReceived(CurrencyPayout paid) {
+        auto entry = std::ranges::find(received, paid.kind, &CurrencyAmounts::value_type::first);
+        if (entry == received.end()) entry = received.insert(entry, {paid.kind, 0});
+        entry->second = SaturatingAdd(entry->second, paid.amount);
     }
 
     UserState& user;

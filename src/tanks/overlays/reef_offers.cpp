@@ -10,6 +10,11 @@
 #include "tanks/aquarium/fish_tank_play_area.h"
 
 namespace quenzel {
+namespace {
+
+constexpr const char* NoPrice = "--";
+
+}  // namespace
 
 void BuyDecoOverlay::Start() {
     const UserTanksState& tanks = UserState::Instance->UserTanksState;
@@ -58,6 +63,7 @@ void BuyTankOverlay::Start() {
     const FishTankConfig* next = tanks.NextTankConfig();
     if (!next) return Close();
 
+    PriceText->text = NoPrice;
     BuyTitle->text = next->BuyTitle;
     BuySubtitle->text = next->BuySubtitle;
     BuyImage->picture = next->Image;
@@ -103,7 +109,7 @@ void TankButton::SetState(const Ref<SceneObject>& state) {
 void TankButton::UpdateUI() {
     const UserTanksState& tanks = UserState::Instance->UserTanksState;
     SetText(TankNumberLabels, std::to_string(TankIndex + 1));
-    SetText(CostLabels, "--");
+    SetText(CostLabels, NoPrice);
     SetText(FillMeterLabels, TankIndex < tanks.NumberOfTanks() ? std::to_string(tanks.TotalFish()) : "???");
 }
 

@@ -44,7 +44,8 @@ public:
     void SwapTank();
     void OnClose() override;
 
-    Ref<Text> BuyTitle, BuySubtitle, TankBoughtName, MissingHappiness;
+    /// A tank is paid for with happiness, so it has no price to show.
+    Ref<Text> PriceText, BuyTitle, BuySubtitle, TankBoughtName, MissingHappiness;
     Ref<Image> BuyImage;
     Ref<SceneObject> CanBuyState, CantBuyState;
 

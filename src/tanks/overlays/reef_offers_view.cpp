@@ -81,6 +81,7 @@ BuyTankOverlay& BuildBuyTankOverlay(SceneObject& parent) {
     overlay.BuyImage = theme::Picture(body, "", {1100, 760});
     overlay.BuyImage->cornerRadius = 44;
     overlay.BuySubtitle = theme::Paragraph(body, "");
+    overlay.PriceText = theme::Label(body, "", theme::SoftText(56));
     overlay.CanBuyState =
         theme::PrimaryButton(body, "Buy", Tr("Explore")).OnClick(overlay, &BuyTankOverlay::OnBuy).Object();
 

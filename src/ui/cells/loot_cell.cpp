@@ -1,6 +1,5 @@
 #include "ui/cells/loot_cell.h"
 
-#include "base/text.h"
 #include "ui/theme/counters.h"
 
 namespace quenzel {
@@ -21,7 +20,7 @@ void ApplyLootIcon(const std::vector<LootIconConfig>& configs, const Reward& rew
 
 void LootCell::Init(const Reward& reward) {
     ApplyLootIcon(IconConfigs, reward, *Icon);
-    Amount->text = WithThousands(reward.amount);
+    Amount->text = std::to_string(reward.amount);
 }
 
 }  // namespace quenzel

@@ -1,8 +1,5 @@
 #include "ui/cells/reward_cells.h"
 
-#include <cctype>
-
-#include "base/text.h"
 #include "engine/resources/localisation.h"
 #include "state/design/design_information.h"
 #include "state/player/user_state.h"
@@ -10,26 +7,13 @@
 
 namespace quenzel {
 
-namespace {
-
-/// The amount over its words, so that captions side by side break alike.
-std::string AmountOverWords(std::string words) {
-    const size_t blank = words.find(' ');
-    if (blank != std::string::npos && blank > 0 && std::isdigit(static_cast<unsigned char>(words[0])))
-        words[blank] = '\n';
-    return words;
-}
-
-}  // namespace
-
 void EventRewardCell::Init(const Reward& reward, bool suppressWords) {
-    text->text = suppressWords ? WithThousands(reward.amount)
-                               : AmountOverWords(DesignInformation::Instance->GetRewardText(reward));
+    text->text = suppressWords ? std::to_string(reward.amount) : DesignInformation::Instance->GetRewardText(reward);
     image->picture = ImageForReward(reward);
 }
 
 void EventRewardCell::InitAdFree() {
-    text->text = Tr("NoAds");
+    text->text = Tr("RemoveAds");
     image->picture = ImageForAdFree;
 }
 

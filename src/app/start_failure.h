@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+namespace quenzel {
+
+/// What decides where a message that stops the start is seen.
+struct StartSurroundings {
+    bool errorsReachATerminal = true;
+    /// DISPLAY or WAYLAND_DISPLAY is set.
+    bool hasDesktop = false;
+    /// SDL_VIDEODRIVER asks for a video driver that shows nothing.
+    bool drawsOffscreen = false;
+};
+
+StartSurroundings CurrentSurroundings();
+
+/// A player who started the game from a launcher sees no standard error, so the message goes into a box as well, if
+/// there is a desktop to show it on.
+bool ShowsStartFailureInABox(const StartSurroundings& surroundings);
+
+/// Writes the message to standard error and, when `ShowsStartFailureInABox` says so, shows it in a box and waits
+/// for the player to close it.
+void ReportStartFailure(std::string_view message);
+
+}  // namespace quenzel
