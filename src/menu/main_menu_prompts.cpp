@@ -33,6 +33,8 @@ bool MainMenu::CanStartByItself() const {
 
 void MainMenu::StartLevel() {
     if (isLeavingScreen) return;
+    // Whatever comes of it, the start that this visit owed the player has been made.
+    startsNextLevel = false;
     PuzzleAutoStart::SetAutoStart(true);
     DelayPulse();
     if (User().IsComplete()) return;
@@ -59,7 +61,7 @@ void MainMenu::TryShowOverlay() {
     if (isLeavingScreen || dailyPuzzle->IsPopupOpen() || UI().IsShowingOverlay()) return;
     if (TryConvertOrAskPermission() || TryShowGuide() || TryShowReward() || TryIntroduceDailyPuzzle()) return;
     PointAtWhatIsNext();
-    // Only once every prompt that was due has been seen.
+    // Only once every prompt that was due has been seen, and only if no fish has become affordable meanwhile.
     if (std::exchange(startsNextLevel, false) && CanStartByItself()) StartLevel();
 }
 

@@ -90,6 +90,25 @@ TEST_F(AutoStartTest, APromptThatIsDueComesFirstAndLeadsOnIntoTheLevel) {
     }
 }
 
+TEST_F(AutoStartTest, DecliningTheRefillThatAPromptLedToLeavesThePlayerOnTheMenu) {
+    Arrive({.level = 5, .fish = 1, .decorations = 0, .shells = 0});
+    game.Await(FTUE_PlayNextLevel);
+    game.Tap("Continue");
+    game.Await(WindowType::PuzzleScene);
+    User().AddCurrency(-User().Stamina.Currency(), CurrencyType::Stamina);
+    User().HasSpentStaminaForCurrentLevel = false;
+
+    Return();
+    game.Await(FTUE_PlayNextLevel);
+    game.Wait(1);
+    game.Tap("Continue");
+    game.Await(RefillStamina);
+    game.Tap("Close");
+    game.Wait(3);
+    EXPECT_EQ(game.Window(), WindowType::MainMenuScene);
+    EXPECT_EQ(game.Overlay(), Unconfigured) << "The prompt and the refill come back one after the other";
+}
+
 TEST_F(AutoStartTest, AFinishedDailyPuzzleStaysOnTheMenuUntilPlayIsTapped) {
     Arrive({.shells = 0});
     PuzzleAutoStart::SetAutoStart(true);
