@@ -118,8 +118,10 @@ DragSubmissionWidget& PuzzleScene::Wheel() const {
     return dynamic_cast<DragSubmissionWidget&>(*SubmissionWidgets.front());
 }
 
+// Its guide leads through the second word and then the first, so a first puzzle of one word has none.
 bool PuzzleScene::IsFirstLevel() const {
-    return state->Puzzle->IsProgressionPuzzle() && state->Puzzle->PuzzleNumber() == 1;
+    const Puzzle& puzzle = *state->Puzzle;
+    return puzzle.IsProgressionPuzzle() && puzzle.PuzzleNumber() == 1 && Count(puzzle.Targets) > 1;
 }
 
 void PuzzleScene::RecordTimeSpent() {

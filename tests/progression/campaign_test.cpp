@@ -1,5 +1,8 @@
+#include "base/files.h"
+#include "base/text.h"
 #include "driver/events.h"
 #include "driver/levels.h"
+#include "driver/test_data.h"
 #include "engine/ui/scroll_view.h"
 #include "progression/campaign/campaign_screen.h"
 #include "progression/events/event_overlays.h"
@@ -246,6 +249,43 @@ TEST_F(CampaignTest, WithNoEventItsScreensGiveWayAndChargeNothing) {
     button.OnEventTap();
     game.Wait(0.5);
     EXPECT_TRUE(game.Shows("beat level 20 to unlock"));
+}
+
+/// The rally's puzzles, to be played alone.
+struct SoloPuzzles {
+    SoloPuzzles() {
+        const std::string rally = ReadFile(test::DataPath("rally/puzzles/daily.json"));
+        WriteFile(folder.Path() / "puzzles/daily.json", ReplaceAll(rally, R"("O":1,)", ""));
+    }
+
+    EngineOptions Options() const {
+        EngineOptions options = WithRallyDesign();
+        options.extraAssets.push_back(folder.Path());
+        return options;
+    }
+
+    TemporaryFolder folder;
+};
+
+struct SoloCampaignTest : SoloPuzzles, test::GameTest {
+    SoloCampaignTest() : GameTest(Options()) {}
+};
+
+TEST_F(SoloCampaignTest, AWonNodeShowsItsRewards) {
+    JoinRallyAt(game, 0);
+    const int hints = User().BasicHints.Currency();
+    game.Tap("Match1");
+    game.Await(WindowType::PuzzleScene);
+    ASSERT_FALSE(PlayerEvent().CurrentEventLevel->HasOpponent());
+    SolveLevel(game);
+    game.Tap("Continue");
+    game.Await(OverlayType::FeedFishOverlay);
+    game.Wait(0.5);
+    game.Tap("Continue");
+    game.Wait(4);
+    ASSERT_EQ(PlayerEvent().CurrentCampaignProgress, 1);
+    ASSERT_EQ(User().BasicHints.AllCurrency(), hints + 2);
+    EXPECT_EQ(User().BasicHints.Currency(), hints + 2);
 }
 
 TEST(CampaignScroll, BringsAPlaceToItsAnchorAsFarAsTheEndsAllow) {

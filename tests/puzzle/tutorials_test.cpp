@@ -1,4 +1,6 @@
+#include "base/files.h"
 #include "engine/device/device.h"
+#include "state/puzzles/puzzle_manager.h"
 #include "support/puzzle_test.h"
 
 namespace quenzel::test {
@@ -117,6 +119,32 @@ TEST_F(Tutorials, AnOldSavesCoinsAndGemsAreConverted) {
         EXPECT_THAT(balances, testing::ElementsAre(0, 0, coins, 5, hints, rockets, rockets));
         EXPECT_EQ(user.SaveVersion, 2);
     }
+}
+
+/// The shipped puzzles, with a group that no event names whose first puzzle has one word only.
+class OneWordFirstPuzzle : public testing::Test {
+protected:
+    OneWordFirstPuzzle() {
+        const std::string shipped = ReadFile(ProgramFolder() / "assets/puzzles/daily.json");
+        WriteFile(assets.Path() / "puzzles/daily.json",
+                  ReplaceAll(shipped, R"({"Groups":[)",
+                             R"({"Groups":[{"Id":"DolphinStart","Puzzles":[{"P":"T.C.A:CAT:"}]},)"));
+    }
+
+    TemporaryFolder assets;
+};
+
+TEST_F(OneWordFirstPuzzle, IsPlayedOnTheScreenWithoutASecondWord) {
+    Driver game({.extraAssets = {assets.Path()}});
+    Become(game, {.level = 24});
+    OpenPuzzle(game, &PuzzleManager::GetPuzzleGroup(PuzzleGroupId::DolphinStart).at(0));
+    EXPECT_THAT(std::exchange(game.log.errors, {}), testing::IsEmpty()) << "as it opens";
+    game.Spell("ACT");
+    EXPECT_THAT(std::exchange(game.log.errors, {}), testing::IsEmpty()) << "on a refused first word";
+    game.Spell("CAT");
+    game.Wait(2);
+    EXPECT_TRUE(Ref(view::PuzzleScreen())->state->IsComplete);
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
 
 }  // namespace

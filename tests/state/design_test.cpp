@@ -106,7 +106,8 @@ TEST_F(DesignTest, Lookups) {
     const FishConfig& eel = Species("Eel");
     const Color earlier = Color::Hex(0xff0000), later = Color::Hex(0x0000ff);
     Design().FishBorderColors = {{eel.Color, earlier}, {"Other", White}, {eel.Color, later}};
-    EXPECT_EQ(Design().BorderColorFor(eel), later);
+    EXPECT_EQ(Design().LastBorderColorFor(eel), later);
+    EXPECT_EQ(Design().BorderColorFor(eel), earlier);
     EXPECT_EQ(Design().GetBrainLevelForXp(99)->Name, "Minnow");
     EXPECT_EQ(Design().GetNextBrainLevelRequirement(100), 1'000'100);
     EXPECT_EQ(User().GetNextTeaserConfig()->teaserText, "lvl 2");

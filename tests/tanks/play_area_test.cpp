@@ -153,6 +153,8 @@ TEST_F(PlayAreaTest, ADecorationGrowsInAndThenClosesTheCutscene) {
     const auto grownParts = [&] {
         return std::ranges::count(deco.DecoObject->Children(), Vec3(1), &SceneObject::scale);
     };
+    const auto requests = [] { return UI().FrameRateManager.Requests().size(); };
+    const std::size_t before = requests();
     UXState::Instance->OldHappiness = -1;
     Tank().DecoWasAdded(deco);
     game.Wait(1.5);
@@ -165,7 +167,8 @@ TEST_F(PlayAreaTest, ADecorationGrowsInAndThenClosesTheCutscene) {
     EXPECT_EQ(NextTrigger(), "Close");
     game.Wait(5.1);
     EXPECT_EQ(Audio::Get().Music(), "PuzzleMusic");
-    EXPECT_FALSE(IsRequested("Upgrade") || deco.ParticleRoot->IsActive());
+    EXPECT_EQ(requests(), before);
+    EXPECT_FALSE(deco.ParticleRoot->IsActive());
 }
 
 TEST_F(PlayAreaTest, OnlyTheLastOfTwoGrowInsBringsBackThePuzzleMusicAndTheRestingRate) {

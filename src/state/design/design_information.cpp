@@ -89,6 +89,11 @@ const FishConfig* DesignInformation::FishConfigForId(std::string_view id) const 
 }
 
 std::optional<Color> DesignInformation::BorderColorFor(const FishConfig& fish) const {
+    const FishBorderColor* border = FindBy(FishBorderColors, &FishBorderColor::fishColor, fish.Color);
+    return border ? std::optional(border->uiColor) : std::nullopt;
+}
+
+std::optional<Color> DesignInformation::LastBorderColorFor(const FishConfig& fish) const {
     const FishBorderColor* border = FindLastBy(FishBorderColors, &FishBorderColor::fishColor, fish.Color);
     return border ? std::optional(border->uiColor) : std::nullopt;
 }

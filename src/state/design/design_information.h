@@ -42,8 +42,10 @@ public:
     const FishConfig& GetDefaultFishConfig() const { return FishConfigs.front(); }
     const FishConfig& GetRandomFishConfig() const;
     const FishConfig* FishConfigForId(std::string_view id) const;
-    /// The colour that `FishBorderColors` gives to the species; a later entry for its colour overrides an earlier one.
+    /// The colour that the first entry of `FishBorderColors` for the species' colour gives, as any design lookup.
     std::optional<Color> BorderColorFor(const FishConfig& fish) const;
+    /// The same where a later entry for the colour overrides an earlier one, as the shop and its cards read them.
+    std::optional<Color> LastBorderColorFor(const FishConfig& fish) const;
 
     // Puzzles
 

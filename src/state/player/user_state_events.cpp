@@ -19,11 +19,12 @@ void StartNodeTimer(UserEventState& event, const Puzzle& puzzle) {
     event.SetNodeTimerAmount(puzzle.EventCooldown);
 }
 
-void WinNode(UserState& user, UserEventState& event, const MapNode& node) {
+/// A match's rewards are counted up by the screen that ends it; a node played alone has no such screen.
+void WinNode(UserState& user, UserEventState& event, const MapNode& node, bool hasOpponent) {
     std::vector<Reward>& rewards = UXState::Instance->LastMapPuzzleNodeRewards;
     rewards.clear();
     for (const Reward& reward : node.Rewards) {
-        if (reward.amount > 0) user.AddReward(rewards.emplace_back(reward), true);
+        if (reward.amount > 0) user.AddReward(rewards.emplace_back(reward), hasOpponent);
     }
     event.RematchState = RematchState::None;
     user.UserStats.SetEventLevel(event.ActiveEvent, ++event.CurrentCampaignProgress);
@@ -53,7 +54,7 @@ void UserState::OnCompleteCampaignLevel(const UserPuzzleState& state) {
     if (!node || event.Config->type != EventStyle::Map) return;
 
     if (IsNodeWon(state)) {
-        WinNode(*this, event, *node);
+        WinNode(*this, event, *node, state.HasOpponent());
     } else {
         event.NumLosses = SaturatingAdd(event.NumLosses, 1);
         UserStats.DidLoseEventLevel();

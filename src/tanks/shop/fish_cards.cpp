@@ -21,7 +21,7 @@ void FishCard::ShowSpecies(const FishConfig* species) {
     if (!species) return Close();
     FishImage->picture = species->GetImageForGachaCarousel();
     FishName->text = species->Name;
-    FishGlow->color = DesignInformation::Instance->BorderColorFor(*species).value_or(FishGlow->color);
+    FishGlow->color = DesignInformation::Instance->LastBorderColorFor(*species).value_or(FishGlow->color);
 
     const std::string special = species->SpecialName();
     Fill(species->PrimaryType, special, special.empty() ? "" : species->SpecialDescription());

@@ -188,7 +188,7 @@ void ShopScreen::UpdateSellButton() {
     if (!FishToSell) return;
 
     const FishConfig& config = FishToSell->FishConfig();
-    const std::string color = HexDigits(DesignInformation::Instance->BorderColorFor(config).value_or(White));
+    const std::string color = HexDigits(DesignInformation::Instance->LastBorderColorFor(config).value_or(White));
     OwnedFishSellName->text = "RELEASE <color=#" + color + ">" + config.Name + "</color>";
     OwnedFishCantSellName->text = "CANNOT RELEASE <COLOR=#" + color + ">" + config.Name + "</color>";
     OwnedFishSellReward->text = FillIn("+{0}", tanks.GetReleasePrice(FishToSell));
