@@ -158,7 +158,7 @@ glm::ivec2 FitWindow(glm::ivec2 size, int desktopHeight) {
     const float share = MaxDesktopShare * static_cast<float>(desktopHeight) / static_cast<float>(size.y);
     if (share >= 1) return size;
     const glm::ivec2 fitted = Vec2(size) * share;
-    Log::Warning("The screen cannot hold a window of {}x{}, so it is {}x{}", size.x, size.y, fitted.x, fitted.y);
+    Log::Warning("The screen has no room for a window of {}x{}, so it is {}x{}", size.x, size.y, fitted.x, fitted.y);
     return fitted;
 }
 
