@@ -1,8 +1,6 @@
 #include "driver/levels.h"
-#include "driver/view.h"
 #include "engine/animation/animator.h"
 #include "state/design/design_information.h"
-#include "state/helpers/lists.h"
 #include "state/helpers/zot_time.h"
 #include "support/menu_test.h"
 
@@ -24,7 +22,7 @@ protected:
             if (looks > 400) throw DriveError("The next level never started: {}", game.Describe());
             const OverlayType overlay = game.Overlay();
             if (overlay != Unconfigured && (shown.empty() || shown.back() != overlay)) shown.push_back(overlay);
-            if (overlay != Unconfigured) Answer();
+            if (overlay != Unconfigured) AcceptPrompt(game);
             game.Wait(0.25);
         }
         EXPECT_EQ(game.Overlay(), Unconfigured) << "Something of the menu came along into the level";
@@ -34,14 +32,6 @@ protected:
     static void Accomplish(int slot) {
         Quests().progresses.at(slot).progress = 1000;
         Quests().progresses.at(slot).EvaluateIfComplete();
-    }
-
-private:
-    void Answer() {
-        const auto buttons = view::Buttons();
-        for (const std::string_view name : {"Collect", "Continue", "Okay", "Buy"}) {
-            if (const view::Target* button = FindBy(buttons, &view::Target::name, name)) return game.Tap(button->point);
-        }
     }
 };
 

@@ -1,5 +1,4 @@
 #include "driver/levels.h"
-#include "driver/view.h"
 #include "state/design/design_information.h"
 #include "state/helpers/lists.h"
 #include "state/helpers/zot_time.h"
@@ -58,10 +57,7 @@ private:
             game.Tap("Pick" + Affordable().at(0)->Id);
             return game.Tap("Buy");
         }
-        const auto buttons = view::Buttons();
-        for (const std::string_view name : {"Collect", "Continue", "Okay", "Buy"}) {
-            if (const view::Target* button = FindBy(buttons, &view::Target::name, name)) return game.Tap(button->point);
-        }
+        if (AcceptPrompt(game)) return;
         if (!game.Unfound().empty()) return SolveLevel(game);
         if (IsAtRest()) game.Tap(Affordable().empty() ? "Play" : "FishShop");
     }

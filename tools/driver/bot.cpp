@@ -118,13 +118,8 @@ void Act(Driver& driver, bool hadEnough, int& shopWasBareAt) {
         ClearTheWayToWheel(driver);
         return;
     }
+    if (AcceptPrompt(driver) || ClearTheWayToWheel(driver)) return;
     const auto buttons = view::Buttons();
-    for (const std::string_view name : {"Collect", "Continue", "Okay", "Buy"}) {
-        const view::Target* button = FindBy(buttons, &view::Target::name, name);
-        // Only what the game's own currencies pay for.
-        if (button && !button->object->Find<OrvIAPButton>()) return driver.Tap(button->point);
-    }
-    if (ClearTheWayToWheel(driver)) return;
     if (hadEnough && driver.Window() == WindowType::PuzzleScene && driver.CanTap("Back")) return driver.Tap("Back");
     if (!driver.Unfound().empty() && !UIManager::Instance->IsSwitchingScreens()) return PlayLevel(driver);
     if (IsAtRest(driver)) {

@@ -4,6 +4,7 @@
 #include "driver/view.h"
 #include "engine/ui/button.h"
 #include "puzzle/puzzle_scene.h"
+#include "services/store/orv_iap_button.h"
 #include "state/design/design_information.h"
 #include "state/events/user_event_state.h"
 #include "state/helpers/lists.h"
@@ -75,6 +76,19 @@ void SolveLevel(Driver& driver) {
     const auto hasEnded = [&] { return !scene || !scene->backBtn->IsInteractable(); };
     if (!driver.WaitUntil(hasEnded, Patience)) throw DriveError("The level does not end: {}", driver.Describe());
     if (!state->HasOpponent()) PushOn(driver, [&] { return driver.CanTap("Continue"); });
+}
+
+bool AcceptPrompt(Driver& driver) {
+    const auto buttons = view::Buttons();
+    for (const std::string_view name : {"Collect", "Continue", "Okay", "Buy"}) {
+        const view::Target* button = FindBy(buttons, &view::Target::name, name);
+        // Only what the game's own currencies pay for.
+        if (button && !button->object->Find<OrvIAPButton>()) {
+            driver.Tap(button->point);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace quenzel

@@ -17,6 +17,10 @@ void StartMatch(Driver& driver, int node = 0);
 /// Prompts are accepted if that is all they allow, and put off otherwise. False if there is nothing to tap just now.
 bool ClearTheWayToWheel(Driver& driver);
 
+/// Takes what a prompt offers: taps the first of "Collect", "Continue", "Okay" and "Buy" that can be tapped and that
+/// the game's own currencies pay for. False if there is none.
+bool AcceptPrompt(Driver& driver);
+
 /// Finds every word of the puzzle on screen by touch, waiting out an opponent's turns, and stops at the level's end:
 /// when "Continue" can be tapped or, after a match, when the result is due.
 void SolveLevel(Driver& driver);
