@@ -5,9 +5,11 @@
 #include "platform/platform.h"
 #include "services/ads/orv_ads_manager.h"
 #include "state/design/design_information.h"
+#include "state/helpers/zot_time.h"
 #include "state/offers/limited_time_offer_manager.h"
 #include "state/puzzles/puzzle_manager.h"
 #include "support/menu_test.h"
+#include "support/reports.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
 #include "tanks/tooltips/tooltip_layer.h"
 
@@ -240,6 +242,27 @@ TEST_F(MenuTest, ARunningOfferHasAButtonThatReopensIt) {
     Arrive();
     game.Tap("GemOffer");
     game.Await(GemOffer);
+}
+
+TEST_F(MenuTest, AnOfferThatStartsAndOneThatHasRunOutAreShownOneAfterTheOther) {
+    test::Reports reports(game.Options().dataFolder);
+    // The gem offer starts at this level, as the starter bundle's time is already up.
+    Arrive({.level = 110}, [&reports] {
+        reports.Take();
+        const Json offers = {{"R", {{"StarterBundle", {{"S", 0}, {"E", ZotTime::CurrentClientTime() - 1}}}}}};
+        User().LimitedTimeOfferManager = std::make_unique<LimitedTimeOfferManager>(offers);
+    });
+    game.Await(GemOffer);
+    game.Wait(2);
+    ASSERT_EQ(game.Overlay(), GemOffer) << "The first-time overlay stays until it is answered";
+    game.Tap("Close");
+    game.Await(GenericLimitedTimeLastChanceOverlay);
+
+    std::vector<std::string> shown;
+    for (const Json& report : reports.Take()) {
+        if (report["event"] == "limitedTimeOfferShown") shown.push_back(report["properties"]["limitedTimeOfferId"]);
+    }
+    EXPECT_THAT(shown, ElementsAre("GemOffer", "StarterBundle"));
 }
 
 TEST_F(MenuTest, HasNoWayIntoTheDebugTools) {
