@@ -112,7 +112,11 @@ void MainMenu::UpdateHiddenUI() {
 }
 
 void MainMenu::AnimateUnseenProgress() {
-    if (User().DailyPuzzlesComplete.hiddenCurrency > 0) dailyPuzzle->AnimateDailyPuzzleProgress();
+    // Not behind an overlay that leaves the menu in view, such as a quest's reward: the player would miss the count,
+    // and the reward that it completes would be offered to a chain that the overlay holds up.
+    if (User().DailyPuzzlesComplete.hiddenCurrency > 0 && !UI().IsShowingOverlay()) {
+        dailyPuzzle->AnimateDailyPuzzleProgress();
+    }
     for (const auto& quest : QuestButtons) {
         if (!quest->NeedsAnimateProgress) continue;
         Log::Info("DoAnimateProgress!");

@@ -129,6 +129,30 @@ TEST_F(JourneyTest, QuestsLeadFromTheLastDecorationToTheSecondTank) {
     EXPECT_EQ(Tanks().SelectedTank, 1);
 }
 
+TEST_F(JourneyTest, ADailyPuzzleThatFinishesAQuestCountsUpOnlyOnceTheQuestIsCollected) {
+    // One more daily puzzle completes the streak, and the first quest counts the words that it takes.
+    Arrive({}, [] {
+        User().DailyPuzzlesComplete.currency = User().GetDailyPuzzleStreakInfo().Requirement - 1;
+        Quests().completedObjectivesCount = 0;
+    });
+    game.Tap("DailyPuzzle");
+    game.Await(WindowType::PuzzleScene);
+    SolveLevel(game);
+    game.Tap("Continue");
+    game.Await(WindowType::MainMenuScene);
+    game.Await(QuestRewardOverlay);
+    game.Wait(3);
+    EXPECT_GT(User().DailyPuzzlesComplete.hiddenCurrency, 0) << "The count went up behind the quest's reward";
+
+    // Then it counts up where the player sees it, and the streak's reward is offered.
+    for (int looks = 0; looks < 80 && !game.CanTap("StreakReward"); ++looks) {
+        AcceptPrompt(game);
+        game.Wait(0.25);
+    }
+    EXPECT_TRUE(game.CanTap("StreakReward")) << game.Describe();
+    EXPECT_EQ(User().DailyPuzzlesComplete.hiddenCurrency, 0);
+}
+
 TEST_F(JourneyTest, ThreeDaysBringThreePuzzlesThreeCatchesAndAStreakReward) {
     Arrive({}, [] { User().HasSeenDailyPuzzleFTUE = false; });
     for (int day = 1; day <= 3; ++day) {

@@ -1,3 +1,4 @@
+#include "driver/levels.h"
 #include "driver/view.h"
 #include "engine/audio/audio.h"
 #include "engine/clock.h"
@@ -5,9 +6,11 @@
 #include "platform/platform.h"
 #include "services/ads/orv_ads_manager.h"
 #include "state/design/design_information.h"
+#include "state/helpers/zot_time.h"
 #include "state/offers/limited_time_offer_manager.h"
 #include "state/puzzles/puzzle_manager.h"
 #include "support/menu_test.h"
+#include "support/reports.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
 #include "tanks/tooltips/tooltip_layer.h"
 
@@ -190,6 +193,54 @@ TEST_F(MenuTest, NewHappinessIsCountedOnceAndNeverFollowsThePlayerIntoALevel) {
     EXPECT_EQ(game.Overlay(), Unconfigured);
 }
 
+TEST_F(MenuTest, WhatCameDueBehindTheIncomeCutsceneIsOfferedWhenItCloses) {
+    const auto& tanks = DesignInformation::Instance->FishTankConfig;
+    const int questHappiness = 10, nextTank = tanks[1].RequiredHappiness;
+    const struct {
+        const char* due;
+        Veteran veteran;
+        std::function<void()> edit;
+        OverlayType prompt;
+    } cases[] = {
+        {"a streak reward",
+         {.level = 20},
+         [] { User().DailyPuzzlesComplete.currency = User().GetDailyPuzzleStreakInfo().Requirement; },
+         Unconfigured},
+        {"a decoration", {.level = 20}, [] { User().EarnedHappiness.currency = 75; }, BuyDecoOverlay},
+        {"a tank",
+         {.level = 60, .decorations = Count(tanks[0].Decorations)},
+         [=] { User().EarnedHappiness.currency = nextTank - questHappiness; },
+         BuyTankOverlay},
+    };
+    for (const auto& [due, veteran, edit, prompt] : cases) {
+        SCOPED_TRACE(due);
+        // The first quest's reward is happiness to count up, and a new day brings the daily gifts first.
+        Arrive(veteran, [edit] {
+            edit();
+            User().LastHintRefreshDate = 0;
+            Quests().completedObjectivesCount = 0;
+            Quests().TryStartObjectives(ZotTime::CurrentClientTime(), false);
+            Quests().progresses.at(0).progress = 1000;
+            Quests().progresses.at(0).EvaluateIfComplete();
+        });
+        std::vector<std::string> shown;
+        const auto offered = [this, &shown, prompt] {
+            return prompt == Unconfigured ? shown.size() >= 3 && game.Overlay() == Unconfigured
+                                          : game.Overlay() == prompt;
+        };
+        for (int looks = 0; looks < 80 && !offered(); ++looks) {
+            const std::string overlay = NameOf(game.Overlay());
+            if (overlay != "Unconfigured" && (shown.empty() || shown.back() != overlay)) shown.push_back(overlay);
+            AcceptPrompt(game);
+            game.WaitUntil(offered, 0.25);
+        }
+        EXPECT_THAT(shown, ElementsAre("QuestRewardOverlay", "DailyCatchRewardOverlay", "CutsceneOverlay"));
+        game.Wait(0.5);
+        EXPECT_EQ(NameOf(game.Overlay()), NameOf(prompt));
+        EXPECT_EQ(game.CanTap("StreakReward"), prompt == Unconfigured);
+    }
+}
+
 TEST_F(MenuTest, AnOverlayThatCameAlongDoesNotUpsetTheHiding) {
     Arrive();
     UI().ShowOverlay(GameIntroOverlay);
@@ -240,6 +291,27 @@ TEST_F(MenuTest, ARunningOfferHasAButtonThatReopensIt) {
     Arrive();
     game.Tap("GemOffer");
     game.Await(GemOffer);
+}
+
+TEST_F(MenuTest, AnOfferThatStartsAndOneThatHasRunOutAreShownOneAfterTheOther) {
+    test::Reports reports(game.Options().dataFolder);
+    // The gem offer starts at this level, as the starter bundle's time is already up.
+    Arrive({.level = 110}, [&reports] {
+        reports.Take();
+        const Json offers = {{"R", {{"StarterBundle", {{"S", 0}, {"E", ZotTime::CurrentClientTime() - 1}}}}}};
+        User().LimitedTimeOfferManager = std::make_unique<LimitedTimeOfferManager>(offers);
+    });
+    game.Await(GemOffer);
+    game.Wait(2);
+    ASSERT_EQ(game.Overlay(), GemOffer) << "The first-time overlay stays until it is answered";
+    game.Tap("Close");
+    game.Await(GenericLimitedTimeLastChanceOverlay);
+
+    std::vector<std::string> shown;
+    for (const Json& report : reports.Take()) {
+        if (report["event"] == "limitedTimeOfferShown") shown.push_back(report["properties"]["limitedTimeOfferId"]);
+    }
+    EXPECT_THAT(shown, ElementsAre("GemOffer", "StarterBundle"));
 }
 
 TEST_F(MenuTest, HasNoWayIntoTheDebugTools) {

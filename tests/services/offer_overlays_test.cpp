@@ -66,6 +66,25 @@ TEST_F(GemOfferOverlays, ItsCellRunsOutIntoALastChanceThatCanBeBought) {
     EXPECT_TRUE(game.CanTap("Buy240Gems"));
 }
 
+TEST_F(GemOfferOverlays, RunningOutInTheOpenStoreGivesOneLastChance) {
+    Close();
+    // Back on the menu, the offer has a button whose countdown ends with the store cell's.
+    game.Restart();
+    game.Wait(1);
+    ASSERT_TRUE(game.CanTap("GemOffer")) << game.Describe();
+    EnterStore(game);
+    test::Reports reports(game.Options().dataFolder);
+    reports.Take();
+    RunOut();
+    ASSERT_EQ(game.Overlay(), LastChance);
+    std::vector<std::string> shown;
+    for (const Json& report : reports.Take()) {
+        if (report["event"] == "popupViewed") shown.push_back(report["properties"]["popupID"]);
+        if (report["event"] == "limitedTimeOfferShown") shown.push_back(report["event"]);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("GenericLimitedTimeLastChanceOverlay", "limitedTimeOfferShown"));
+}
+
 TEST_F(GemOfferOverlays, OnlyAConfirmedDeclineEndsTheLastChance) {
     Close();
     RunOut();

@@ -34,13 +34,18 @@ TEST_F(OffersTest, StartOneAtATimeAndEndByTheClock) {
     // A delayed offer runs its full time from when it is first shown.
     SaveAndRestart();
     EXPECT_THAT(UpdateAfter(200), ElementsAre(OverlayType::GemOffer));
+    CloseOverlay();
     UpdateAfter(499);
     EXPECT_EQ(Offers().StatusForOffer(Offer::GemOffer), Active);
     UpdateAfter(1);
     EXPECT_EQ(Offers().StatusForOffer(Offer::GemOffer), Expired);
 
+    // The last chance comes back at each update until it is declined, though never while it is on screen.
     EXPECT_THAT(UpdateAfter(300), ElementsAre(OverlayType::GenericLimitedTimeLastChanceOverlay));
+    EXPECT_THAT(UpdateAfter(0), IsEmpty());
+    CloseOverlay();
     EXPECT_THAT(UpdateAfter(0), ElementsAre(OverlayType::GenericLimitedTimeLastChanceOverlay));
+    CloseOverlay();
     Offers().DeclineLastChance(Offer::StarterBundle);
     EXPECT_THAT(UpdateAfter(0), IsEmpty());
 
@@ -54,6 +59,7 @@ TEST_F(OffersTest, StartOneAtATimeAndEndByTheClock) {
 TEST_F(OffersTest, AFirstTimeOverlayAndALastChanceDueTogetherComeOneAfterTheOther) {
     GoToLevel(2);
     UpdateAfter(0);
+    CloseOverlay();
     EXPECT_EQ(Offers().StatusForOffer(Offer::GemOffer), Available);
     UpdateAfter(0);
     ASSERT_EQ(Offers().StatusForOffer(Offer::GemOffer), PendingShow);

@@ -14,10 +14,10 @@ bool IncomeCutscene::IsDue() {
     return UX().OldHappiness != Tanks().GetTotalHappiness(false);
 }
 
-Routine IncomeCutscene::Play() {
+Routine IncomeCutscene::Play(Action onClose) {
     constexpr float LingerSeconds = 0.5f;
     UX().CutsceneTrigger = "AnimateIncome";
-    UI().ShowOverlay(OverlayType::CutsceneOverlay);
+    UI().ShowOverlay(OverlayType::CutsceneOverlay, std::move(onClose));
     const Ref<FTUEOverlay> cutscene = overlay = UI().OverlayManager->ActiveOverlay;
     co_await Seconds(CutsceneOverlay::AnimateIncomeDuration + LingerSeconds);
     // If it was cut short, the trigger would close some later cutscene instead.
@@ -34,7 +34,9 @@ void IncomeCutscene::Close() {
 Routine MainMenu::CheckForIncomeTicker(bool tryShowOverlayAfter) {
     co_await EndOfFrame();
     if (isLeavingScreen || UI().IsShowingOverlay()) co_return;
-    if (IncomeCutscene::IsDue()) co_await income.Play();
+    // A prompt that came due meanwhile, as with the happiness of a quest's reward, is offered once the count is over.
+    const Action offerWhatIsDue{*this, &MainMenu::RunChainSoon};
+    if (IncomeCutscene::IsDue()) co_await income.Play(offerWhatIsDue);
     if (tryShowOverlayAfter) RunChainSoon();
 }
 

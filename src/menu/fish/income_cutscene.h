@@ -12,8 +12,8 @@ public:
     static void NoteHappiness();
     static bool IsDue();
 
-    /// Plays it to its end. Happiness counts as seen only if it was not cut short.
-    Routine Play();
+    /// Plays it to its end; `onClose` runs when it has gone. Happiness counts as seen only if it was not cut short.
+    Routine Play(Action onClose);
     /// Cuts it short.
     void Close();
 

@@ -37,8 +37,7 @@ void OfferButtons::OnLimitedTimeButtonTapped(const SceneObject& button) {
                         "There was a problem initializing the store. Make sure you have an internet connection and try "
                         "again later for a chance at an exclusive offer!");
     } else if (offer.firstTimeOverlay != OverlayType::Unconfigured) {
-        UX().limitedTimeOfferType = offer.offerId;
-        UI().ShowOverlay(offer.firstTimeOverlay);
+        User().LimitedTimeOfferManager->ShowInTurn(offer.offerId, offer.firstTimeOverlay);
     } else if (!offer.iapCell.empty()) {
         menu->OnCurrencyButton();
     }

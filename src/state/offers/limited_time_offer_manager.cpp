@@ -36,36 +36,6 @@ void Remove(StartedOffers& offers, const LimitedTimeOffer& offer) {
     std::erase_if(offers, [&offer](const auto& started) { return started.offer == &offer; });
 }
 
-/// Points the slot at a list for as long as it lives.
-class Gathering {
-public:
-    Gathering(LimitedTimeOfferManager::OfferOverlays*& slot, LimitedTimeOfferManager::OfferOverlays& list)
-        : slot(slot) {
-        slot = &list;
-    }
-    Gathering(const Gathering&) = delete;
-    Gathering& operator=(const Gathering&) = delete;
-    ~Gathering() { slot = nullptr; }
-
-private:
-    LimitedTimeOfferManager::OfferOverlays*& slot;
-};
-
-/// Each overlay waits for the one before it to close, and is passed over if its offer has ended meanwhile.
-void ShowInTurn(LimitedTimeOfferManager::OfferOverlays overlays) {
-    if (overlays.empty()) return;
-    const auto [offerId, overlay] = overlays.front();
-    overlays.erase(overlays.begin());
-    UXState::Instance->limitedTimeOfferType = offerId;
-    UserState::Instance->screens->ShowOverlay(
-        overlay, Action::Unowned([rest = std::move(overlays)]() mutable {
-            if (!UserState::Instance) return;
-            const LimitedTimeOfferManager& offers = *UserState::Instance->LimitedTimeOfferManager;
-            std::erase_if(rest, [&offers](const auto& next) { return !offers.GetActiveOffer(next.first); });
-            ShowInTurn(std::move(rest));
-        }));
-}
-
 LimitedTimeOfferProgress ReadProgress(const LimitedTimeOffer& offer, const Json& saved) {
     // Older games saved nothing but the expiration.
     if (!saved.is_object()) return {&offer, 0, AsInt(saved)};
@@ -117,24 +87,37 @@ Json LimitedTimeOfferManager::AsJSONObject() const {
 }
 
 void LimitedTimeOfferManager::UpdateOffers() {
-    // A first-time overlay and a last chance may both come due; neither may close the other.
-    OfferOverlays due;
-    {
-        const Gathering gathering(gathered, due);
-        TryStartNewOffers();
-        TryExpireRunningOffers();
-    }
-    ShowInTurn(std::move(due));
+    TryStartNewOffers();
+    TryExpireRunningOffers();
 }
 
 bool LimitedTimeOfferManager::ShowOverlay(const LimitedTimeOffer& offer, OverlayType overlay) {
     if (overlay == OverlayType::Unconfigured) return false;
-    if (gathered) {
-        gathered->emplace_back(offer.offerId, overlay);
-    } else {
-        ShowInTurn({{offer.offerId, overlay}});
-    }
+    ShowInTurn(offer.offerId, overlay);
     return true;
+}
+
+// A first-time overlay and a last chance may come due together, and several countdowns may find the same run-out
+// offer at once; none of them may close or repeat another.
+void LimitedTimeOfferManager::ShowInTurn(LimitedTimeOffer::Type offerId, OverlayType overlay) {
+    if (std::ranges::count(waiting, std::pair{offerId, overlay})) return;
+    waiting.emplace_back(offerId, overlay);
+    if (waiting.size() == 1) ShowNextOverlay();
+}
+
+void LimitedTimeOfferManager::ShowNextOverlay() {
+    std::erase_if(waiting, [this](const auto& due) { return !GetActiveOffer(due.first); });
+    if (waiting.empty()) return;
+    const auto shown = waiting.front();
+    const auto closed = [shown] {
+        if (!UserState::Instance) return;
+        LimitedTimeOfferManager& offers = *UserState::Instance->LimitedTimeOfferManager;
+        if (offers.waiting.empty() || offers.waiting.front() != shown) return;
+        offers.waiting.erase(offers.waiting.begin());
+        offers.ShowNextOverlay();
+    };
+    UXState::Instance->limitedTimeOfferType = shown.first;
+    UserState::Instance->screens->ShowOverlay(shown.second, Action::Unowned(closed));
 }
 
 // Showing an overlay closes the one on screen, which may come back here. So the passes walk copies of the lists, and

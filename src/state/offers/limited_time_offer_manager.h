@@ -35,6 +35,9 @@ public:
     void OnIapBought(std::string_view productId);
     /// Starts an available offer whatever its conditions.
     void ForceStartOffer(LimitedTimeOffer::Type offerId);
+    /// Shows an offer's overlay once the offer overlays before it have closed, and passes it over if its offer has
+    /// ended by then. One that is on screen or waiting already is not shown twice.
+    void ShowInTurn(LimitedTimeOffer::Type offerId, OverlayType overlay);
 
     /// Null unless the offer is running. Valid until the offers next change.
     const LimitedTimeOfferProgress* GetActiveOffer(LimitedTimeOffer::Type offerId) const;
@@ -61,9 +64,10 @@ private:
     void BuyRunningOffer(const LimitedTimeOffer& offer);
     /// Returns whether there was an overlay to show.
     bool ShowOverlay(const LimitedTimeOffer& offer, OverlayType overlay);
+    void ShowNextOverlay();
 
-    /// While an update runs, the overlays that it has to show.
-    OfferOverlays* gathered = nullptr;
+    /// The offer overlays to show one after the other; the first is on screen.
+    OfferOverlays waiting;
 };
 
 }  // namespace quenzel
