@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     try {
         if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
         Game game(options);
-        Display display(Tr("GameTitle"));
+        Display display(Tr("GameTitle"), app.count("--size") > 0);
         RunMainLoop(game.engine, display);
     } catch (const BadInput& error) {
         ReportStartFailure(error.what());
