@@ -1,6 +1,13 @@
-# Installs the build into FOLDER, moves the copy elsewhere, and boots its driver there from another working folder.
+# Installs the build into FOLDER as a player does, checks that the copy needs no more than the game that ./play builds,
+# adds the driver, moves the copy elsewhere, and boots its driver there from another working folder.
 file(REMOVE_RECURSE ${FOLDER})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${FOLDER}/first OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB programs RELATIVE ${FOLDER}/first/bin ${FOLDER}/first/bin/*)
+if(NOT programs STREQUAL "quenzel")
+    message(FATAL_ERROR "A player's copy holds more programs than the game: ${programs}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${FOLDER}/first --component tools OUTPUT_QUIET
+                COMMAND_ERROR_IS_FATAL ANY)
 file(RENAME ${FOLDER}/first ${FOLDER}/moved)
 file(MAKE_DIRECTORY ${FOLDER}/elsewhere)
 file(WRITE ${FOLDER}/commands "look\n")

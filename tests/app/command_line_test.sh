@@ -31,6 +31,11 @@ expect "12 is not WIDTHxHEIGHT" "$game" --size 12
 expect "$scratch/file" "$game" --data-dir "$scratch/file"
 expect "$scratch/file" "$drive" --data-dir "$scratch/file"
 expect "$scratch/file is no folder of assets" "$game" --data-dir "$scratch/data" --assets "$scratch/file"
+# An installed copy that lost its assets names each folder that it looked in.
+mkdir -p "$scratch/copy/bin"
+cp "$game" "$scratch/copy/bin/"
+expect "neither in $scratch/copy/bin/assets nor in $scratch/copy/share/quenzel/assets" \
+    "$scratch/copy/bin/quenzel" --data-dir "$scratch/data"
 expect "text/en.json is not valid JSON" "$game" --data-dir "$scratch/data" --assets "$scratch/broken"
 expect "say where to keep the game with --data-dir" env -u HOME -u XDG_DATA_HOME "$game"
 expect "$scratch/file/quenzel" env XDG_DATA_HOME="$scratch/file" "$game"

@@ -50,16 +50,31 @@ struct PauseWitness : Component {
     std::vector<Clock::Instant> times;
 };
 
-TEST(WindowSize, IsShrunkToFitTheDesktopAndSaysSoOnce) {
+TEST(WindowSize, FitsTheUsableAreaBothWaysKeepingItsShapeAndOnlyAnAskedSizeSaysSo) {
+    const WindowPlace fullHd{.size = {1920, 1080}}, fullHdWithPanel{.position = {0, 36}, .size = {1920, 1044}};
+    const WindowPlace square{.size = {1280, 1024}}, squareWithPanel{.position = {0, 24}, .size = {1280, 1000}};
     const struct {
         glm::ivec2 asked;
-        int desktopHeight;
-        glm::ivec2 used;
+        WindowPlace usable;
+        bool sizeAsked;
+        WindowPlace used;
         const char* said;
-    } cases[] = {{{540, 960}, 1080, {540, 960}, ""}, {{1080, 1920}, 1000, {517, 920}, "it is 517x920"}};
-    for (const auto& [asked, desktopHeight, used, said] : cases) {
+    } cases[] = {
+        {{540, 960}, fullHd, false, {{690, 60}, {540, 960}}, ""},
+        {{540, 960}, fullHdWithPanel, false, {{690, 78}, {540, 960}}, ""},
+        {{540, 960}, squareWithPanel, false, {{381, 64}, {517, 920}}, ""},
+        {{540, 960}, squareWithPanel, true, {{381, 64}, {517, 920}}, "of 540x960, so it is 517x920"},
+        {{2400, 900}, square, true, {{51, 291}, {1177, 441}}, "of 2400x900, so it is 1177x441"},
+        {{2400, 900}, square, false, {{51, 291}, {1177, 441}}, ""},
+        {{1080, 1920}, squareWithPanel, true, {{381, 64}, {517, 920}}, "it is 517x920"},
+        {{400, 700}, square, true, {{440, 162}, {400, 700}}, ""},
+    };
+    for (const auto& [asked, usable, sizeAsked, used, said] : cases) {
         Log::Recorder log;
-        EXPECT_EQ(FitWindow(asked, desktopHeight), used);
+        const WindowPlace place = FitWindow(asked, usable, sizeAsked);
+        EXPECT_EQ(place, used) << asked.x << "x" << asked.y << " in " << usable.size.x << "x" << usable.size.y << " at "
+                               << place.position.x << "," << place.position.y << ": " << place.size.x << "x"
+                               << place.size.y;
         EXPECT_EQ(log.warnings.size(), *said ? 1u : 0u);
         EXPECT_THAT(fmt::to_string(fmt::join(log.warnings, "")), testing::HasSubstr(said));
     }

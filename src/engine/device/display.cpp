@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* OffscreenDriver = "offscreen";
 constexpr glm::ivec2 MinWindowSize{216, 384};
-/// The most of the desktop's height that a new window takes.
+/// The most of the desktop's usable width or height that a new window takes.
 constexpr float MaxDesktopShare = 0.92f;
 constexpr Color SideBars = Color::Hex(0x031b36);
 
@@ -46,13 +46,14 @@ public:
     }
 };
 
-glm::ivec2 FitDesktop(glm::ivec2 size) {
+WindowPlace FitDesktop(glm::ivec2 size, bool sizeAsked) {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
-    return FitWindow(size, desktop.h);
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return {.position = glm::ivec2(SDL_WINDOWPOS_CENTERED), .size = size};
+    return FitWindow(size, {.position = {desktop.x, desktop.y}, .size = {desktop.w, desktop.h}}, sizeAsked);
 }
 
-SDL_Window* OpenWindow(const std::string& title, bool visible) {
+SDL_Window* OpenWindow(const std::string& title, bool visible, bool sizeAsked) {
     if (visible && Video::FellBack()) throw BadInput("There is no display to open the game's window on");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -60,9 +61,11 @@ SDL_Window* OpenWindow(const std::string& title, bool visible) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
-    const glm::ivec2 size = visible ? FitDesktop(Screen::Get().WindowPixels()) : MinWindowSize;
+    const WindowPlace place = visible
+                                  ? FitDesktop(Screen::Get().WindowPixels(), sizeAsked)
+                                  : WindowPlace{.position = glm::ivec2(SDL_WINDOWPOS_CENTERED), .size = MinWindowSize};
     const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), place.position.x, place.position.y, place.size.x, place.size.y,
                                           SDL_WINDOW_OPENGL | flags);
     if (!window) throw BadInput("The game's window cannot be opened: {}", SDL_GetError());
     return window;
@@ -95,10 +98,10 @@ const gl::Target& DrawFrame(gl::Renderer& renderer, bool smooth) {
 }  // namespace
 
 struct Display::Parts {
-    Parts(const std::string& title, bool visible)
+    Parts(const std::string& title, bool visible, bool sizeAsked)
         : visible(visible),
           video(visible),
-          window(OpenWindow(title, visible), SDL_DestroyWindow),
+          window(OpenWindow(title, visible, sizeAsked), SDL_DestroyWindow),
           context(MakeContext(window.get()), SDL_GL_DeleteContext) {}
 
     bool visible;
@@ -108,9 +111,9 @@ struct Display::Parts {
     gl::Renderer renderer;
 };
 
-Display::Display() : parts(std::make_unique<Parts>("", false)) {}
+Display::Display() : parts(std::make_unique<Parts>("", false, false)) {}
 
-Display::Display(const std::string& title) : parts(std::make_unique<Parts>(title, true)) {
+Display::Display(const std::string& title, bool sizeAsked) : parts(std::make_unique<Parts>(title, true, sizeAsked)) {
     SDL_SetWindowMinimumSize(parts->window.get(), MinWindowSize.x, MinWindowSize.y);
     SetIcon(parts->window.get());
     SDL_GL_SetSwapInterval(1);
@@ -154,12 +157,14 @@ Vec2 Display::WindowPoints() const {
     return glm::max(points, 1);
 }
 
-glm::ivec2 FitWindow(glm::ivec2 size, int desktopHeight) {
-    const float share = MaxDesktopShare * static_cast<float>(desktopHeight) / static_cast<float>(size.y);
-    if (share >= 1) return size;
-    const glm::ivec2 fitted = Vec2(size) * share;
-    Log::Warning("The screen has no room for a window of {}x{}, so it is {}x{}", size.x, size.y, fitted.x, fitted.y);
-    return fitted;
+WindowPlace FitWindow(glm::ivec2 size, const WindowPlace& usable, bool sizeAsked) {
+    const Vec2 shares = MaxDesktopShare * Vec2(usable.size) / Vec2(size);
+    const float share = std::min(shares.x, shares.y);
+    const glm::ivec2 fitted = share >= 1 ? size : glm::max(glm::ivec2(Vec2(size) * share), 1);
+    if (fitted != size && sizeAsked)
+        Log::Warning("The screen has no room for a window of {}x{}, so it is {}x{}", size.x, size.y, fitted.x,
+                     fitted.y);
+    return {.position = usable.position + (usable.size - fitted) / 2, .size = fitted};
 }
 
 void ShowErrorBox(const std::string& title, const std::string& message) {

@@ -15,8 +15,9 @@ class Display {
 public:
     /// One that is never seen and needs no desktop, for captures. Throws `BadInput` if OpenGL ES 3 cannot be had.
     Display();
-    /// A window. Throws `BadInput` if there is no desktop to open it on.
-    explicit Display(const std::string& title);
+    /// A window of the screen's size, made smaller if the desktop has no room for it; `sizeAsked` says whether the
+    /// player chose that size, and so is told of a change. Throws `BadInput` if there is no desktop to open it on.
+    Display(const std::string& title, bool sizeAsked);
     ~Display();
 
     /// Draws the main camera's view and the UI over it, and shows the frame.
@@ -41,8 +42,17 @@ private:
     std::unique_ptr<Parts> parts;
 };
 
-/// The size of a new window, shrunk if it would take more than most of the desktop's height, which it then says.
-glm::ivec2 FitWindow(glm::ivec2 size, int desktopHeight);
+/// A window's place on the desktop, in pixels from the top left of the first screen.
+struct WindowPlace {
+    glm::ivec2 position{0};
+    glm::ivec2 size{0};
+    bool operator==(const WindowPlace&) const = default;
+};
+
+/// Where a new window of `size` goes in the desktop's usable area: shrunk, keeping its shape, if it would take more
+/// than most of that area's width or height, and centred on it. Only a size that the player asked for says that it
+/// changed.
+WindowPlace FitWindow(glm::ivec2 size, const WindowPlace& usable, bool sizeAsked);
 
 /// Shows an error in a box of the desktop's own, and waits until the player closes it. It needs no `Display`.
 void ShowErrorBox(const std::string& title, const std::string& message);

@@ -19,7 +19,10 @@ Assets::Assets(std::vector<fs::path> folders) : folders(std::move(folders)) {
 fs::path Assets::ShippedFolder() {
     const fs::path beside = ProgramFolder() / "assets";
     const fs::path installed = ProgramFolder().parent_path() / "share/quenzel/assets";
-    return !fs::exists(beside) && fs::exists(installed) ? installed : beside;
+    for (const fs::path& folder : {beside, installed}) {
+        if (fs::is_directory(folder)) return folder;
+    }
+    throw BadInput("The game's assets are neither in {} nor in {}", beside.string(), installed.string());
 }
 
 std::optional<fs::path> Assets::Find(std::string_view name) const {

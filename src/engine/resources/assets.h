@@ -18,7 +18,8 @@ public:
     /// A file in a later folder hides one of the same name in an earlier folder.
     explicit Assets(std::vector<std::filesystem::path> folders);
 
-    /// `assets/` beside the program, or in `share/quenzel/` of an installed copy.
+    /// `assets/` beside the program, or in `share/quenzel/` of an installed copy. Throws `BadInput` naming both if
+    /// neither is there.
     static std::filesystem::path ShippedFolder();
 
     /// Where the file is, if it exists. A name that leads out of the folders finds nothing.
