@@ -1,9 +1,13 @@
+#include "base/json.h"
 #include "engine/resources/settings.h"
 #include "progression/daily/daily_reward_gems.h"
 #include "progression/daily/daily_widgets.h"
 #include "progression/quests/quest_button.h"
 #include "state/design/design_information.h"
+#include "state/player/save_slot.h"
 #include "support/menu_test.h"
+#include "tanks/aquarium/fish_tank_play_area.h"
+#include "tanks/tooltips/tooltip_layer.h"
 
 namespace quenzel {
 namespace {
@@ -134,11 +138,11 @@ TEST_F(GiftTest, TheFreeBucksAreSavedAndComeBackAfterTwelveHours) {
 
 TEST_F(GiftTest, EachLookAtTheFreeBucksLogsWhenTheyAreDue) {
     Arrive();
-    Settings::Get().SetText(DailyRewardGems::PrefsKey, "2099-03-03 12:00:00");
+    Settings::Get().SetText(DailyRewardGems::PrefsKey, "2025-03-03 20:00:00");
     DailyRewardGems::Get().LoadPrefs();
     const Log::Recorder log(Log::Level::Info);
     for (int look = 0; look < 2; ++look) DailyRewardGems::Get().RewardAviable();
-    EXPECT_EQ(std::ranges::count(log.infos, "The free bucks are due at 2099-03-03 12:00:00"), 2);
+    EXPECT_EQ(std::ranges::count(log.infos, "The free bucks are due at 2025-03-03 20:00:00"), 2);
 }
 
 TEST_F(GiftTest, AStoredTimeThatCannotBeReadCountsAsAbsent) {
@@ -147,6 +151,41 @@ TEST_F(GiftTest, AStoredTimeThatCannotBeReadCountsAsAbsent) {
         DailyRewardGems::Get().LoadPrefs();
         EXPECT_TRUE(DailyRewardGems::Get().RewardAviable()) << stored;
     }
+}
+
+/// A player whose device's clock ran a year ahead until it was put right.
+struct ClockPutRightTest : test::MenuTest {
+    ClockPutRightTest() : MenuTest({.simulatedStart = Driver::DefaultStart + std::chrono::days(365)}) {}
+
+    static std::shared_ptr<Fish> Giver() { return *std::ranges::find(Tanks().Fish, "RoyalGramma", &Fish::FishId); }
+};
+
+TEST_F(ClockPutRightTest, WhatTheLastVisitTookIsTakenTodayAndComesBackAtMidnight) {
+    Arrive({.bucks = 0}, [] {
+        Giver()->NextRewardReady = 1;
+        User().CollectDailyBox(std::nullopt);
+    });
+    TooltipLayer::Get().OnFishTapped(*FishTankPlayArea::Kept()->AgentOf(Giver()));
+    TapExtra("FreeGems");
+    game.Wait(1);
+    ASSERT_EQ(User().GetDailyBoxState(), DailyBoxState::Collected);
+    const int bucks = User().Bucks.Currency();
+
+    game.Restart(Driver::DefaultStart);
+    EXPECT_EQ(User().GetDailyBoxState(), DailyBoxState::Collected);
+    EXPECT_EQ(User().LastHintRefreshDate, UserState::CurrentHintRefreshDate());
+    EXPECT_FALSE(Giver()->IsRewardReady());
+    EXPECT_FALSE(DailyRewardGems::Get().RewardAviable());
+    EXPECT_EQ(User().GetDailyPuzzleStatus(), DailyPuzzleStatus::Available);
+    EXPECT_EQ(AsInt(ParseJson(Settings::Get().GetText(SaveSlot::GameKey), "")["DB"]), UserState::CurrentDailyBoxDate());
+
+    // Noon, so the next day begins in half a day.
+    game.Away(12 * 3600 + 60);
+    game.Await(DailyCatchRewardOverlay, 5);
+    EXPECT_TRUE(User().HasDailyBasicHint && User().LastHintRefreshDate == UserState::CurrentHintRefreshDate());
+    EXPECT_TRUE(Giver()->IsRewardReady());
+    EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
+    EXPECT_EQ(User().Bucks.Currency(), bucks);
 }
 
 TEST_F(GiftTest, TheBrainPanelCountsUpAndHasNoLevelBeforeTheFirst) {

@@ -1,13 +1,20 @@
+#include <sqlite3.h>
+
+#include "driver/driver.h"
+#include "driver/players.h"
 #include "driver/test_data.h"
 #include "engine/audio/audio.h"
 #include "engine/resources/settings.h"
+#include "state/player/paid_transactions.h"
 #include "state/player/save_slot.h"
 #include "support/mutations.h"
 #include "support/state_test.h"
+#include "ui/root/ui_manager.h"
 
 namespace quenzel::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using SaveTest = StateTest;
@@ -162,6 +169,105 @@ TEST_F(SaveTest, PreferencesAndThePortraitOutliveTheRun) {
     EXPECT_FALSE(Audio::Get().IsMusicOn());
     EXPECT_TRUE(Audio::Get().IsSoundOn());
     EXPECT_EQ(User().SelectedPortrait, "second");
+}
+
+/// Runs SQL on a settings file that no copy of the game has open.
+std::vector<std::string> Query(const std::filesystem::path& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    std::vector<std::string> rows;
+    const auto addRow = [](void* to, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(to)->emplace_back(values[0] ? values[0] : "");
+        return 0;
+    };
+    if (sqlite3_exec(connection, sql, addRow, &rows, nullptr) != SQLITE_OK) rows = {sqlite3_errmsg(connection)};
+    sqlite3_close(connection);
+    return rows;
+}
+
+/// A game played through the driver on a data folder of its own, whose settings file the test can get at between runs.
+struct SettingsFileTest : testing::Test {
+    static UserState& User() { return *UserState::Instance; }
+
+    TemporaryFolder folder;
+    const EngineOptions options{.dataFolder = folder.Path()};
+    const std::filesystem::path file = folder.Path() / Settings::FileName;
+};
+
+TEST_F(SettingsFileTest, ASaveThatFailsPartWayLeavesTheLastWholeOneBehind) {
+    {
+        Driver game(options);
+        BecomeRegular(game, {.level = 24});
+    }
+    // The statistics are written after the saved game. These are refused once they count a word.
+    Query(file,
+          R"(CREATE TRIGGER Full BEFORE INSERT ON settings WHEN NEW.key = 'STATS' AND instr(NEW.value, '"TWS":0') = 0
+                   BEGIN SELECT RAISE(ABORT, 'full'); END)");
+    {
+        Driver game(options);
+        game.Tap("Play");
+        game.Await(WindowType::PuzzleScene);
+        game.Wait(2);
+        const std::string word = game.Unfound().front();
+        game.Spell(word);
+        game.Wait(1);
+        ASSERT_NE(game.Unfound().front(), word) << game.Describe();
+        EXPECT_THAT(std::exchange(game.log.errors, {}), ElementsAre(HasSubstr("Progress is not being saved")));
+    }
+    Query(file, "DROP TRIGGER Full");
+    EXPECT_THAT(Query(file, "SELECT value FROM settings WHERE key = 'STATS'"), ElementsAre(HasSubstr(R"("TWS":0,)")));
+    // The save that paid for the level is whole, and the word is in neither.
+    EXPECT_THAT(Query(file, "SELECT value FROM settings WHERE key = 'SAVE'"),
+                ElementsAre(AllOf(HasSubstr(R"("SCL":true)"), Not(HasSubstr(R"("W":[")")))));
+}
+
+/// Junk over whole pages, as a device that lost power halfway through writing them can leave.
+void DamagePages(const std::filesystem::path& file, int first, int count) {
+    constexpr int PageSize = 4096;
+    std::string bytes = ReadFile(file);
+    for (int at = first * PageSize; at < (first + count) * PageSize; ++at) bytes[at] = static_cast<char>(at * 7919);
+    WriteFile(file, bytes);
+}
+
+TEST_F(SettingsFileTest, ADamagedOneIsSetAsideAndWhatCanStillBeReadCarriesOn) {
+    int firstLogin = 0;
+    {
+        Driver game(options);
+        Become(game, {.level = 24});
+        User().SetSoundsOffPref(true);
+        PaidTransactions::Remember("Order-1");
+        firstLogin = User().UserStats.FirstLogin;
+        // Written last, a long text takes the pages in the middle of the file and past the end of the rest.
+        Settings::Get().SetText("Notes", std::string(16 * 4096, 'n'));
+        User().SaveState();
+    }
+    const int pages = static_cast<int>(std::filesystem::file_size(file) / 4096);
+    DamagePages(file, pages / 2, 2);
+    const std::string damaged = ReadFile(file);
+
+    Driver game(options);
+    game.Wait(1);
+    EXPECT_EQ(User().CurrentLevelNumber(), 24);
+    EXPECT_TRUE(User().SoundsOffPref());
+    EXPECT_TRUE(PaidTransactions::Contains("Order-1"));
+    EXPECT_EQ(User().UserStats.FirstLogin, firstLogin);
+    EXPECT_FALSE(Settings::Get().Has("Notes"));
+    EXPECT_EQ(ReadFile(folder.Path() / "settings-damaged-1.db"), damaged);
+    EXPECT_TRUE(game.Shows(file.string() + " was damaged"));
+    EXPECT_TRUE(game.Shows("kept as settings-damaged-1.db"));
+    EXPECT_THAT(game.log.warnings, testing::Contains(HasSubstr("settings-damaged-1.db")));
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+
+    game.Tap("Okay");
+    EXPECT_FALSE(game.Shows("was damaged"));
+    UIManager::Instance->ShowScreen(WindowType::MainMenuScene);
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("was damaged"));
+    game.Restart();
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("was damaged"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings-damaged-2.db"));
+    EXPECT_EQ(User().CurrentLevelNumber(), 24);
 }
 
 }  // namespace

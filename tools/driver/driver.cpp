@@ -35,9 +35,9 @@ void Driver::Boot() {
     if (!WaitUntil([this] { return Window().has_value(); })) throw DriveError("No screen opens");
 }
 
-void Driver::Restart() {
+void Driver::Restart(std::optional<Clock::Instant> at) {
     game->engine.SetPaused(true);
-    options.simulatedStart = Clock::Get().UtcNow();
+    options.simulatedStart = at.value_or(Clock::Get().UtcNow());
     Boot();
 }
 

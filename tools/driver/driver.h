@@ -32,8 +32,8 @@ public:
     /// Boots the game up to its first screen. With no data folder in the options, it uses a temporary one.
     explicit Driver(EngineOptions options = {});
 
-    /// Quits, and boots again at the time that was reached.
-    void Restart();
+    /// Quits, and boots again at the time that was reached, or at `at`, as when the device's clock was put right.
+    void Restart(std::optional<Clock::Instant> at = std::nullopt);
     /// Lets `edit` change the player's state, saves that, and restarts.
     void RestartWith(const std::function<void()>& edit);
 

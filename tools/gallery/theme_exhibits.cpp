@@ -101,6 +101,13 @@ void ShowMessages(Stage& stage) {
     ui.OfferUpdate(*ui.ActiveScene);
     stage.Wait(1);
     stage.Picture("update-prompt");
+    ui.DeclineUpdate();
+
+    ui.rescuePrompt->text =
+        Tr("SettingsDamaged", "/home/player/.local/share/quenzel/settings.db", "settings-damaged-1.db");
+    ui.settingsRescued->SetActive(true).SetParentInPlace(ui.ActiveScene->Object());
+    stage.Wait(1);
+    stage.Picture("settings-rescued");
 }
 
 }  // namespace

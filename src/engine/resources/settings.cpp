@@ -9,34 +9,75 @@
 #include "base/log.h"
 
 namespace quenzel {
+namespace {
+
+/// Some of the file's pages hold what no database can.
+class DamagedFile : public BadInput {
+public:
+    using BadInput::BadInput;
+};
+
+/// Beside the file, under a name that nothing has yet.
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path name = file;
+        name.replace_filename(fmt::format("{}-damaged-{}{}", file.stem().string(), number, file.extension().string()));
+        if (!std::filesystem::exists(name)) return name;
+    }
+}
+
+}  // namespace
 
 class Settings::Database {
 public:
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// For reading what is left of a damaged file, and nothing else.
+    struct ForSalvage {};
+
     explicit Database(std::filesystem::path file) : path(std::move(file)) {
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        connection.reset(opened);
-        Check(result);
+        Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         // A file that belongs to someone else is opened for reading only, and would fail later with a vaguer message.
         if (sqlite3_db_readonly(connection.get(), "main") == 1) Check(SQLITE_READONLY);
         // Holding the lock for good is what keeps a second copy of the game out.
         Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
         Execute("BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value); COMMIT");
+        // Damage that reading alone does not meet, as in the index of keys, would otherwise stop every save.
+        const Statement check = Prepare("PRAGMA integrity_check(1)");
+        if (Check(sqlite3_step(check.get())) == SQLITE_ROW && Column(check, 0) != "ok") Check(SQLITE_CORRUPT);
         write = Prepare("INSERT OR REPLACE INTO settings VALUES(?, ?)");
         erase = Prepare("DELETE FROM settings WHERE key = ?");
     }
 
+    Database(std::filesystem::path file, ForSalvage) : path(std::move(file)) { Open(SQLITE_OPEN_READONLY); }
+
     void Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
     void Rollback() { sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
-    std::map<std::string, Value, std::less<>> ReadAll() {
-        std::map<std::string, Value, std::less<>> all;
-        const Statement rows = Prepare("SELECT key, value FROM settings");
-        while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-            const bool isInt = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
-            all[Column(rows, 0)] = isInt ? Value(sqlite3_column_int(rows.get(), 1)) : Value(Column(rows, 1));
-        }
+    Values ReadAll() {
+        Values all;
+        ReadRows("SELECT key, value FROM settings", all);
         return all;
+    }
+
+    /// Adds every row that can be reached round the damage: from either end of the table, and then each of the other
+    /// keys that the index of keys still holds.
+    void Salvage(Values& all) {
+        ReadRowsUntilDamage("SELECT key, value FROM settings ORDER BY rowid", all);
+        ReadRowsUntilDamage("SELECT key, value FROM settings ORDER BY rowid DESC", all);
+        Values keys;
+        ReadRowsUntilDamage("SELECT key, NULL FROM settings ORDER BY key", keys);
+        ReadRowsUntilDamage("SELECT key, NULL FROM settings ORDER BY key DESC", keys);
+        for (const auto& [key, unused] : keys) {
+            if (all.contains(key)) continue;
+            try {
+                Statement row = Prepare("SELECT key, value FROM settings WHERE key = ?");
+                sqlite3_bind_text64(row.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+                ReadRows(std::move(row), all);
+            } catch (const BadInput&) {
+                // Its row lies in the damage.
+            }
+        }
     }
 
     /// No value removes the key.
@@ -59,8 +100,34 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+    void Open(int flags) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+        connection.reset(opened);
+        Check(result);
+    }
+
+    void ReadRows(Statement rows, Values& into) {
+        while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+            const bool isInt = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
+            into[Column(rows, 0)] = isInt ? Value(sqlite3_column_int(rows.get(), 1)) : Value(Column(rows, 1));
+        }
+    }
+
+    void ReadRows(const char* sql, Values& into) { ReadRows(Prepare(sql), into); }
+
+    /// Keeps the rows that came before the damage.
+    void ReadRowsUntilDamage(const char* sql, Values& into) {
+        try {
+            ReadRows(sql, into);
+        } catch (const BadInput&) {
+            // The rest lies beyond it.
+        }
+    }
+
     int Check(int result) const {
         if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+        if ((result & 0xff) == SQLITE_CORRUPT) throw DamagedFile("{} is damaged", path.string());
         if (result == SQLITE_BUSY) throw BadInput("{} is in use by another copy of the game", path.string());
         if (result == SQLITE_READONLY) throw BadInput("{} cannot be written", path.string());
         if (result == SQLITE_CANTOPEN) throw BadInput("{} can be neither opened nor made", path.string());
@@ -89,8 +156,42 @@ Settings::Settings(const std::filesystem::path& folder) {
     if (error) throw BadInput("Cannot use the data folder {}: {}", folder.string(), error.message());
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         throw BadInput("The data folder {} cannot be written", folder.string());
-    database = std::make_unique<Database>(folder / "settings.db");
-    values = database->ReadAll();
+    file = folder / FileName;
+    try {
+        database = std::make_unique<Database>(file);
+        values = database->ReadAll();
+    } catch (const DamagedFile&) {
+        Rescue();
+    }
+}
+
+/// Nothing is lost that can still be read, and the damaged file stays as it was for anyone who can mend it.
+void Settings::Rescue() {
+    database.reset();
+    try {
+        Database(file, Database::ForSalvage{}).Salvage(values);
+    } catch (const BadInput&) {
+        // Not even that much of it can be read.
+    }
+
+    // The log of the last changes goes with the file, and the index of that log, which no connection needs now, goes.
+    const std::filesystem::path log = file.string() + "-wal";
+    std::error_code error;
+    std::filesystem::remove(file.string() + "-shm", error);
+    if (std::filesystem::exists(log) && std::filesystem::file_size(log, error) == 0)
+        std::filesystem::remove(log, error);
+    damagedCopy = FreeDamagedName(file);
+    for (const std::filesystem::path& from : {file, log}) {
+        if (!std::filesystem::exists(from)) continue;
+        std::filesystem::rename(from, from.string().replace(0, file.string().size(), damagedCopy.string()), error);
+        if (error) throw BadInput("{} is damaged and cannot be set aside: {}", from.string(), error.message());
+    }
+    Log::Warning("{} was damaged. It is kept as {}, and the {} settings that could be read from it are in a new file",
+                 file.string(), damagedCopy.string(), values.size());
+
+    database = std::make_unique<Database>(file);
+    for (const auto& [key, value] : values) changed.insert(key);
+    Save();
 }
 
 Settings::~Settings() {

@@ -45,8 +45,14 @@ DailyRewardGems& DailyRewardGems::Get() {
 void DailyRewardGems::LoadPrefs() {
     const auto stored = ReadTime(Settings::Get().GetText(PrefsKey));
     _bonusGetTime = stored.value_or(ZotTime::Now());
-    if (stored) return;
-    ActiveTuttorial = true;
+    if (stored) {
+        // A clock that was put back, or a move to a time zone further west, finds a longer wait than the reward has.
+        const ZotTime::DateTime longest = floor<seconds>(ZotTime::Now()) + _rewardCooldownHours;
+        if (_bonusGetTime <= longest) return;
+        _bonusGetTime = longest;
+    } else {
+        ActiveTuttorial = true;
+    }
     SavePrefs();
 }
 

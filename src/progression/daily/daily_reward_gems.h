@@ -20,7 +20,8 @@ public:
     /// The run's one timer, which the UI root carries.
     static DailyRewardGems& Get();
 
-    /// A stored time that is missing or cannot be read makes the reward available.
+    /// A stored time that is missing or cannot be read makes the reward available; one that lies further ahead than a
+    /// whole wait is brought back to a whole wait from now.
     void LoadPrefs();
     void SavePrefs() const;
     /// Logs when the reward is due, each time it is asked.

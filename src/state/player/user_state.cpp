@@ -30,8 +30,11 @@ UserState::~UserState() = default;
 
 void UserState::Init() {
     LoadSavedUserStats();
+    clockWentBack = ZotTime::CurrentClientTime() < UserStats.LastLogin;
+    if (clockWentBack) UserStats.CatchUpWithClock();
     if (const Json saved = SaveSlot::Load(); saved.is_object()) {
         LoadSavedState(saved);
+        if (clockWentBack) CatchUpWithClock();
     } else {
         CreateNewPlayer();
     }

@@ -303,6 +303,8 @@ private:
     void LoadCurrentLevel(const Json& saved);
     void LoadDailyPuzzle(const Json& saved);
     void WriteDailyPuzzle(Json& saved);
+    /// Reads the days and times that a clock which was put back finds still ahead as today and now.
+    void CatchUpWithClock();
 
     UserCurrency* FindBalance(CurrencyType kind);
     UserCurrency* PrepareChange(int delta, CurrencyType kind);
@@ -323,6 +325,8 @@ private:
     /// Set from the first, so that nothing can write over the saved game before it has been read.
     bool isLoading = true;
     bool needSave = false;
+    /// The clock reads earlier than the last start did, as when it was wrong and has been put right.
+    bool clockWentBack = false;
     bool soundsOffPref = false;
     bool musicOffPref = false;
     bool notificationsOffPref = false;

@@ -37,6 +37,21 @@ void UserState::CollectDailyBox(const std::optional<Reward>& reward) {
     UserStats.UpdateMixpanelPerson(false);
 }
 
+/// What the last visit left ahead is read as done today, so nothing is paid twice, and each wait runs no longer than a
+/// full one from now.
+void UserState::CatchUpWithClock() {
+    // A box that was never opened is due, as it is for a new player.
+    const int boxDay = CurrentDailyBoxDate() - (UserStats.NumberOfDailyBoxesOpened > 0 ? 0 : 1);
+    LastDailyBoxDate = std::min(LastDailyBoxDate, boxDay);
+    LastHintRefreshDate = std::min(LastHintRefreshDate, CurrentHintRefreshDate());
+    const int unlockDate = ZotTime::SecondsFromNow(DesignInformation::Instance->DailyPuzzleUnlockDelay);
+    DailyPuzzleUnlockDate = std::min(DailyPuzzleUnlockDate, unlockDate);
+    for (const FishList* fish : {&UserTanksState.Fish, &UserTanksState.InactiveFish}) {
+        for (const auto& one : *fish) one->CatchUpWithClock();
+    }
+    needSave = true;
+}
+
 int UserState::CurrentHintRefreshDate(int localTimestamp) {
     return HintDays.NumberAt(localTimestamp);
 }

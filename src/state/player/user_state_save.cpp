@@ -203,14 +203,20 @@ void UserState::LoadCurrentLevel(const Json& saved) {
 }
 
 void UserState::LoadDailyPuzzle(const Json& saved) {
-    const int day = AsInt(Member(saved, "DPD"));
+    const int savedDay = AsInt(Member(saved, "DPD"));
+    const int today = DailyPuzzleManager::GetTodaysDailyPuzzleDate(UserStats);
     const bool isPaymentDue = ReadFlag(saved, DailyPaymentDueKey);
-    if (day <= 0 || (day != DailyPuzzleManager::GetTodaysDailyPuzzleDate(UserStats) && !isPaymentDue)) return;
+    // A puzzle that is yet to be paid is the one of its own day, whichever day that is.
+    const bool isReadAsToday = clockWentBack && savedDay > today && !isPaymentDue;
+    const int day = isReadAsToday ? today : savedDay;
+    if (day <= 0 || (day != today && !isPaymentDue)) return;
 
     const Puzzle& puzzle = DailyPuzzleManager::GetPuzzleForDay(UserStats, day);
     DailyPuzzleState = std::make_shared<UserPuzzleState>(puzzle, Member(saved, "DP"));
     DailyPuzzleState->StartDay = day;
     DailyPuzzleState->IsPaid = DailyPuzzleState->IsComplete && !isPaymentDue;
+    // The progress of another day's puzzle goes, as it would have at the turn of that day.
+    if (isReadAsToday && DailyPuzzleState->DidPuzzleChangeChecksum()) DailyPuzzleState.reset();
 }
 
 }  // namespace quenzel

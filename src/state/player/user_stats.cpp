@@ -119,6 +119,15 @@ void UserStats::DidLogin() {
     MarkDirty();
 }
 
+void UserStats::CatchUpWithClock() {
+    FirstLogin = std::min(FirstLogin, ZotTime::CurrentClientTime());
+    LastLogin = std::min(LastLogin, ZotTime::CurrentClientTime());
+    // The starter puzzle's day is today's unless the player has gone on to others since, which leaves it behind.
+    const int today = DailyPuzzleManager::CurrentPuzzleDate();
+    FirstDailyPuzzleDate = std::min(FirstDailyPuzzleDate, DailyPuzzlesStarted > 1 ? today - 1 : today);
+    MarkDirty();
+}
+
 void UserStats::DidUseHint(HintType type) {
     switch (type) {
         case HintType::BasicHint: Raise(TotalBasicHintsUsed); break;

@@ -20,6 +20,8 @@ public:
     Json AsJSONObject() const;
 
     void DidLogin();
+    /// Reads the logins and days that lie ahead of a clock which was put back as now and today.
+    void CatchUpWithClock();
     void DidUseHint(HintType type);
     void DidSpendCurrency(CurrencyType kind, int amount);
     void DidIap(std::string_view productId);

@@ -42,6 +42,10 @@ const FishConfig& Fish::FishConfig() const {
     return *config;
 }
 
+void Fish::CatchUpWithClock() {
+    if (NextRewardReady != UserState::Never) NextRewardReady = std::min(NextRewardReady, NextRewardTime(FishConfig()));
+}
+
 bool Fish::IsRewardReady() const {
     return !FishConfig().RewardGenerators.empty() && ZotTime::CurrentClientTime() >= NextRewardReady;
 }

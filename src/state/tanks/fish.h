@@ -23,6 +23,8 @@ struct Fish {
     std::vector<Reward> GetGeneratedRewards() const;
     /// Credits the generated rewards and starts the wait for the next. It neither tests readiness nor saves.
     void CollectRewardGenerators(bool hidden);
+    /// Brings a wait that a clock which was put back left longer than a full one down to a full one from now.
+    void CatchUpWithClock();
 
     void WasFed();
     /// Turns the feeds into a step of growth.

@@ -5,6 +5,8 @@
 #include "engine/device/device.h"
 #include "engine/device/web_request.h"
 #include "engine/draw/particle_system.h"
+#include "engine/resources/localisation.h"
+#include "engine/resources/settings.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "platform/platform.h"
@@ -73,12 +75,19 @@ void UIManager::SetActiveScene(OrvWindow& window) {
     ActiveScene = window;
     if (nextScreen && NameOf(*nextScreen) == World::Get().SceneName()) nextScreen.reset();
     if (!nextScreen) HandOver(window.Object());
+    if (!nextScreen && !Settings::Get().DamagedCopy().empty() && !hasToldOfRescue) {
+        const Settings& settings = Settings::Get();
+        rescuePrompt->text =
+            Tr("SettingsDamaged", settings.File().string(), settings.DamagedCopy().filename().string());
+        settingsRescued->SetActive(true).SetParentInPlace(window.Object());
+    }
     if (activeFishTank) activeFishTank->SetTimeOffset(static_cast<float>(World::Get().SceneLoadTime()));
 }
 
 void UIManager::TakeBackFromWindow() {
     HandOver(Object());
-    updateAvailable->SetActive(false).SetParentInPlace(Object());
+    for (SceneObject* notice : {updateAvailable.Get(), settingsRescued.Get()})
+        notice->SetActive(false).SetParentInPlace(Object());
 }
 
 void UIManager::HandOver(SceneObject& carrier) {
@@ -149,6 +158,11 @@ void UIManager::AcceptUpdate() {
 void UIManager::DeclineUpdate() {
     ShowUpdate = false;
     updateAvailable->SetActive(false).SetParentInPlace(Object());
+}
+
+void UIManager::AcknowledgeRescue() {
+    hasToldOfRescue = true;
+    settingsRescued->SetActive(false).SetParentInPlace(Object());
 }
 
 void UIManager::SyncMusicTrack() {

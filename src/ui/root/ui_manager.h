@@ -60,6 +60,8 @@ public:
     void OfferUpdate(OrvWindow& window);
     void AcceptUpdate();
     void DeclineUpdate();
+    /// The player has read that the settings were damaged and what became of them.
+    void AcknowledgeRescue();
 
     // Effects
 
@@ -92,6 +94,10 @@ public:
     Ref<Text> updatePrompt;
     std::string updateURL;
     bool ShowUpdate = false;
+    /// Tells of a settings file that was damaged as the game started, until the player has read it.
+    Ref<SceneObject> settingsRescued;
+    Ref<Text> rescuePrompt;
+    bool hasToldOfRescue = false;
     Ref<ParticleSystem> Sparkler, Bubbler, UnlockFishBubbles;
 
     /// The streaming pictures that are being loaded, with those who wait for each; see `SpriteLoader`.

@@ -24,6 +24,14 @@ void BuildUpdatePanel(UIManager& ui) {
     update.OnClick(ui, &UIManager::AcceptUpdate);
 }
 
+void BuildRescuePanel(UIManager& ui) {
+    SceneObject& panel = AddCanvas(ui.Object(), "SettingsRescued", theme::Layer::Notice).SetActive(false);
+    const theme::DialogFrame frame = theme::BuildDialogFrame(panel, Tr("SettingsDamagedTitle"), {.closable = false});
+    ui.settingsRescued = panel;
+    ui.rescuePrompt = theme::Paragraph(frame.body, "");
+    theme::PrimaryButton(frame.body, "Okay", Tr("Okay")).OnClick(ui, &UIManager::AcknowledgeRescue);
+}
+
 ParticleSystem& AddRisingBubbles(SceneObject& parent, float rate, float speed) {
     return parent.AddChild("Bubbles")
         .At(Anchor::Bottom, {0, -80})
@@ -75,6 +83,7 @@ UIManager& BuildUIManager(SceneObject& root, std::vector<FTUEOverlays::OverlayCo
     ui.OverlayManager = AddCanvas(ui.Object(), "Overlays", theme::Layer::Overlay).SetActive(false).Add<FTUEOverlays>();
     ui.OverlayManager->OverlaysConfig = std::move(overlays);
     BuildUpdatePanel(ui);
+    BuildRescuePanel(ui);
     BuildEffects(ui);
     ui.fpsWidget = BuildFPSWidget(AddCanvas(ui.Object(), "Debug", theme::Layer::Debug));
     return ui;
