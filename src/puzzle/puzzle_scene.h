@@ -137,6 +137,7 @@ private:
     void CreateUI();
     void MakeRoomForMatch();
     void UpdateAnimationFrameRate();
+    Routine HoldFrameRateUntilStopped(std::string request);
     bool IsFirstLevel() const;
 
     void PlayNewTargetWord(const std::string& word, std::optional<LetterIndex> hint, bool wasPlayersTurn);

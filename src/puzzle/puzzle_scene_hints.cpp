@@ -56,12 +56,12 @@ void PuzzleScene::OnBasicHint() {
     if (!payment) return;
 
     if (const auto letter = state->BuyBasicHint(payment->free || hasFishHint, payment->charge)) {
-        RequestFrameRate("Hint");
+        const RoutineHandle smooth = Run(HoldFrameRateUntilStopped("Hint"));
         PlaySound("PowerUseLightBulb");
         UpdateButtons();
         TargetLetter& cell = board->GetTargetLetter(*letter);
-        const auto landed = [&cell] {
-            RemoveFrameRateRequest("Hint");
+        const auto landed = [&cell, smooth] {
+            smooth.Stop();
             cell.AnimateRevealHint();
         };
         BuildGlowBall(*flights).Init(PlaceOf(*BasicHint), PlaceOf(cell), {cell, landed}, 0, HintFlightSeconds);
@@ -76,16 +76,17 @@ void PuzzleScene::OnRocketHint() {
     if (!payment) return;
 
     const std::vector<LetterIndex> letters = state->BuyRocketHint(payment->free, payment->charge);
+    RoutineHandle smooth;
     if (!letters.empty()) {
         PlaySound("PowerUseRocket");
-        RequestFrameRate("Hint");
+        smooth = Run(HoldFrameRateUntilStopped("Hint"));
     }
     for (int i = 0; i < Count(letters); ++i) {
         TargetLetter& cell = board->GetTargetLetter(letters[i]);
-        const auto landed = [this, &cell, isLast = i == Count(letters) - 1] {
+        const auto landed = [this, &cell, smooth, isLast = i == Count(letters) - 1] {
             cell.AnimateRevealHint();
             if (!isLast) return;
-            RemoveFrameRateRequest("Hint");
+            smooth.Stop();
             TryShowFTUEOverlay();
         };
         BuildRocket(*flights).SetWavyness(0).SetPointAtDestination(true).Init(
@@ -136,9 +137,9 @@ void PuzzleScene::BullseyeLetterSelected(TargetLetter& letter) {
 }
 
 void PuzzleScene::FlyBullseye(TargetLetter& cell) {
-    RequestFrameRate("Hint");
-    const auto landed = [this, &cell] {
-        RemoveFrameRateRequest("Hint");
+    const RoutineHandle smooth = Run(HoldFrameRateUntilStopped("Hint"));
+    const auto landed = [this, &cell, smooth] {
+        smooth.Stop();
         cell.AnimateRevealHint();
         TryShowFTUEOverlay();
     };

@@ -76,6 +76,53 @@ TEST_F(Words, EachOutcomeShowsAndTheScreenComesToRest) {
     EXPECT_THAT(UI().FrameRateManager.Requests(), IsEmpty());
 }
 
+TEST_F(Words, OverlappingFlightsKeepTheSmoothRateUntilTheLastHasLanded) {
+    const struct {
+        const char* request;
+        std::function<void()> start;
+        std::function<bool()> landed;
+    } cases[] = {
+        // BLACK is let go while CAB's letters are still being revealed, and shows its last letter after they are.
+        {"WordAnimate",
+         [this] {
+             game.Spell("CAB");
+             const std::vector<view::Target> tiles = view::Tiles();
+             game.Wait(0.25);
+             std::vector<Vec2> black;
+             for (const char letter : std::string_view("BLACK")) {
+                 black.push_back(std::ranges::find(tiles, std::string(1, letter), &view::Target::name)->point);
+             }
+             game.Drag(black);
+         },
+         [] { return OnBoard("BLACK") == "BLACK"; }},
+        // The basic hint's glow ball lands first, while the rocket's volley is still on its way.
+        {"Hint",
+         [this] {
+             User().AddCurrency(1, RocketHint);
+             User().AddCurrency(1, BasicHint);
+             game.Tap("Rocket");
+             game.Tap("Hint");
+         },
+         [] { return Scene().flights->Children().empty(); }},
+    };
+    for (const auto& [request, start, landed] : cases) {
+        SCOPED_TRACE(request);
+        Open();
+        const auto isHeld = [request] {
+            return std::ranges::any_of(UI().FrameRateManager.Requests(),
+                                       [request](const auto& open) { return open.first.starts_with(request); });
+        };
+        start();
+        for (int frame = 0; !landed(); ++frame) {
+            ASSERT_LT(frame, 300);
+            ASSERT_TRUE(isHeld()) << "frame " << frame;
+            game.Step();
+        }
+        game.Wait(0.5);
+        EXPECT_FALSE(isHeld());
+    }
+}
+
 TEST_F(Words, AWordBelowTheMinimumLengthIsToldSo) {
     Open({.level = 52});
     EXPECT_EQ(Scene().MinLetterText->text, "3");
