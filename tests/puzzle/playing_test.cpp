@@ -14,6 +14,12 @@ using Words = PuzzleTest;
 using Hints = PuzzleTest;
 using LevelEnd = PuzzleTest;
 
+/// Whether a frame-rate request of that name, or one of its own that begins with it, is open.
+bool IsHeld(std::string_view request) {
+    return std::ranges::any_of(UIManager::Instance->FrameRateManager.Requests(),
+                               [request](const auto& open) { return open.first.starts_with(request); });
+}
+
 TEST_F(Words, TheWheelGoesBackOnlyOneTileAtATime) {
     Open();
     DragSubmissionWidget& wheel = Scene().Wheel();
@@ -108,18 +114,14 @@ TEST_F(Words, OverlappingFlightsKeepTheSmoothRateUntilTheLastHasLanded) {
     for (const auto& [request, start, landed] : cases) {
         SCOPED_TRACE(request);
         Open();
-        const auto isHeld = [request] {
-            return std::ranges::any_of(UI().FrameRateManager.Requests(),
-                                       [request](const auto& open) { return open.first.starts_with(request); });
-        };
         start();
         for (int frame = 0; !landed(); ++frame) {
             ASSERT_LT(frame, 300);
-            ASSERT_TRUE(isHeld()) << "frame " << frame;
+            ASSERT_TRUE(IsHeld(request)) << "frame " << frame;
             game.Step();
         }
         game.Wait(0.5);
-        EXPECT_FALSE(isHeld());
+        EXPECT_FALSE(IsHeld(request));
     }
 }
 
@@ -283,7 +285,7 @@ TEST_F(LevelEnd, LeavingDuringTheLastWordLosesNoReward) {
     EXPECT_GE(Balance(Shell), 1240 + coins);
     EXPECT_GE(Balance(Buck), 185);
     for (const char* request : {"WordAnimate", "LevelEnd", "PuzzleAnim"}) {
-        EXPECT_FALSE(UI().FrameRateManager.Requests().contains(request)) << request;
+        EXPECT_FALSE(IsHeld(request)) << request;
     }
 }
 
