@@ -67,8 +67,8 @@ void PuzzleScene::SubmitWord(std::string word) {
             animator->SetTrigger("BonusWord");
             break;
         case InvalidWord:
-            // The guided levels refuse even a stray touch, which deserves no scolding.
-            if (word.size() > 1) PlayRefusal(word, "InvalidWord");
+            // The first level's script refuses even a drag that picked up no letter, which has nothing to show.
+            if (!word.empty()) PlayRefusal(word, "InvalidWord");
             break;
         case WordTooShort:
             PlayRefusal(word, "WordTooShort");
