@@ -4,6 +4,7 @@
 #include "progression/quests/quest_button.h"
 #include "state/design/design_information.h"
 #include "support/menu_test.h"
+#include "support/reports.h"
 
 namespace quenzel {
 namespace {
@@ -83,6 +84,35 @@ TEST_F(QuestCardTest, FinishedQuestsAreCollectedInTurnAndReplacedAfterTheirCoold
     EXPECT_THAT(Quests().CurrentObjectives(), testing::IsEmpty());
     game.Wait(DesignInformation::Instance->objectiveCooldown);
     EXPECT_EQ(Quests().CurrentObjectives().size(), 2u);
+}
+
+TEST_F(QuestCardTest, ACollectedQuestReportsItsRewardOnlyWhenItNamesOne) {
+    ArriveWithQuests();
+    DesignInformation::Instance->ObjectiveForId("Words45")->Reward = Reward(Reward::Type::Shell, 40);
+    Advance(0, 20);
+    Advance(1, 45);
+    test::Reports reports(game.Options().dataFolder);
+    reports.Take();
+    Return();
+    for (int quest = 0; quest < 2; ++quest) {
+        game.Await(QuestRewardOverlay);
+        game.Tap("Collect");
+    }
+    game.Wait(1);
+
+    // The reward fields of each quest's report.
+    std::map<std::string, std::map<std::string, int>> fields;
+    for (const Json& report : reports.Take()) {
+        if (report["event"] != "objectiveComplete") continue;
+        auto& reward = fields[report["properties"]["objectiveId"]];
+        for (const auto& [key, value] : report["properties"].items()) {
+            if (key.ends_with("Wallet") || key.ends_with("Received")) reward[key] = value;
+        }
+    }
+    EXPECT_EQ(fields.size(), 2u);
+    EXPECT_THAT(fields["Words20"], testing::IsEmpty());
+    EXPECT_THAT(fields["Words45"], testing::ElementsAre(testing::Pair("shellsReceived", 40),
+                                                        testing::Pair("shellsWallet", testing::Ge(40))));
 }
 
 TEST_F(QuestCardTest, ARewardIsPaidOnTheMenuBeforePlayGoesOnByItself) {
