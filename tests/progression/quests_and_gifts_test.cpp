@@ -145,6 +145,19 @@ TEST_F(GiftTest, ThePrizeBoxPaysOnceAndTakesThePlaceOfTheCatch) {
     game.Await(GernericSingleButtonOverlay);
 }
 
+TEST_F(GiftTest, AStreakRewardNamesItsFishAfterTheArticleOfItsFirstSound) {
+    for (const auto& [streaks, text] :
+         {std::pair(1, "You've earned a Pufferfish!"), {3, "You've earned an Electric Blue Clownfish!"}}) {
+        SCOPED_TRACE(text);
+        Arrive();
+        User().DailyPuzzleStreaksComplete = streaks;
+        User().AddCurrency(User().GetDailyPuzzleStreakInfo().Requirement, CurrencyType::DailyPuzzlesComplete);
+        Return();
+        game.Tap("StreakReward");
+        EXPECT_TRUE(game.Shows(text));
+    }
+}
+
 TEST_F(GiftTest, TheFreeBucksAreSavedAndComeBackAfterTwelveHours) {
     Arrive({.bucks = 0});
     TapExtra("FreeGems");
