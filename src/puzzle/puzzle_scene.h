@@ -200,6 +200,8 @@ private:
     int PuzzleLongWordLength = 0;
 
     RoutineHandle shuffle, rewardReveal, dictionaryIntro;
+    /// The store, while it is open over the screen.
+    Ref<IAPScreen> store;
     bool ShowedLevelComplete = false;
     /// Whether the level moved the player on, as opposed to a daily puzzle or a replay.
     bool ClusterCompleted = false;

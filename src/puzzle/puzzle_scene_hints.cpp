@@ -40,6 +40,8 @@ void PuzzleScene::UpdateButtons() {
 }
 
 std::optional<HintPayment> PuzzleScene::PaymentOrStore(HintButton& hint) {
+    // A finished puzzle has nothing left to hint, and its end is not to be covered by the store.
+    if (state->IsComplete) return std::nullopt;
     if (const auto payment = hint.ChoosePayment()) return payment;
     PlaySound("PowerUseFail");
     UXState::Instance->NeedMoreAmount = hint.Shortfall();
@@ -176,16 +178,17 @@ Routine PuzzleScene::HighFrameShuffle() {
 
 IAPScreen& PuzzleScene::ShowStore(std::string soundOnClose) {
     SetPulsesDisabled(true);
-    IAPScreen& store = BuildIAPScreen(Object());
-    store.CloseCallback = {*this, [this, soundOnClose] {
-                               SetPulsesDisabled(false);
-                               DelayPulses();
-                               PlaySound(soundOnClose);
-                           }};
-    return store;
+    store = BuildIAPScreen(Object());
+    store->CloseCallback = {*this, [this, soundOnClose] {
+                                SetPulsesDisabled(false);
+                                DelayPulses();
+                                PlaySound(soundOnClose);
+                            }};
+    return *store;
 }
 
 void PuzzleScene::OnCurrencyButton() {
+    if (state->IsComplete) return;
     RecordTimeSpent();
     PlaySound("IAPOpen");
     ShowStore();
@@ -194,10 +197,10 @@ void PuzzleScene::OnCurrencyButton() {
 }
 
 void PuzzleScene::DoShowAdFree() {
-    IAPScreen& store = ShowStore();
+    IAPScreen& adFree = ShowStore();
     OrvAnalyticsManager::Instance->TrackButtonTapped(WindowType(), OrvButtonId::DisableAdsButton);
     OrvAnalyticsManager::Instance->TrackPopupViewed(WindowType(), OrvPopupId::ShopScreen);
-    Run(BuyNextFrame(store));
+    Run(BuyNextFrame(adFree));
 }
 
 Routine PuzzleScene::BuyNextFrame(Ref<IAPScreen> screen) {

@@ -1,6 +1,7 @@
 #include "puzzle/input/tap_submission_widget.h"
 #include "puzzle/panels/dictionary_panel.h"
 #include "services/ads/orv_ads_manager.h"
+#include "services/store/iap_screen.h"
 #include "state/puzzles/puzzle_manager.h"
 #include "support/puzzle_test.h"
 
@@ -272,6 +273,37 @@ TEST_F(LevelEnd, WordsSpelledWhileOthersFlyEndTheLevelWhichGoesOnByItself) {
     EXPECT_EQ(User().CurrentLevelNumber(), 25);
     EXPECT_GT(Balance(Shell), 1240);
     EXPECT_EQ(Balance(Shell), User().GetAllCurrency(Shell));
+}
+
+TEST_F(LevelEnd, TheStoreIsNotOpenedOverItAndOneThatIsOpenIsWaitedFor) {
+    const auto isStoreOpen = [] { return !Scene().Object().FindAllBelow<IAPScreen>().empty(); };
+    const struct {
+        const char* name;
+        std::function<void()> tap;
+        bool opens;
+    } cases[] = {
+        {"the header's Gems", [this] { game.Tap("Gems"); }, false},
+        {"a hint not paid for", [this] { game.Tap("Rocket"); }, false},
+        {"the ad-free purchase", [] { Scene().DoShowAdFree(); }, true},
+    };
+    for (const auto& [name, tap, opens] : cases) {
+        SCOPED_TRACE(name);
+        Open({.bucks = 0});
+        SpellTheRest();
+        tap();
+        game.Wait(0.1);
+        EXPECT_EQ(isStoreOpen(), opens);
+        if (opens) {
+            game.Wait(6);
+            EXPECT_EQ(game.Overlay(), OverlayType::Unconfigured);
+            // The purchase is declined, then its notice and the store are closed.
+            for (const char* button : {"StoreCancel", "Close", "Close"}) game.Tap(button);
+        }
+        game.Await(OverlayType::FeedFishOverlay);
+        EXPECT_FALSE(isStoreOpen());
+        game.Tap("Continue");
+        game.Await(WindowType::MainMenuScene);
+    }
 }
 
 TEST_F(LevelEnd, LeavingDuringTheLastWordLosesNoReward) {
