@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 
@@ -74,6 +75,23 @@ std::string WithThousands(int number) {
     const int firstDigit = number < 0 ? 1 : 0;
     for (int at = static_cast<int>(digits.size()) - 3; at > firstDigit; at -= 3) digits.insert(at, 1, ',');
     return digits;
+}
+
+std::string_view IndefiniteArticle(std::string_view name) {
+    // Beginnings whose first letter is not the first sound.
+    constexpr std::string_view SpokenWithAConsonant[] = {"eu", "ewe", "one", "once", "uni", "usa", "use", "usu", "uti"};
+    constexpr std::string_view SpokenWithAVowel[] = {"heir", "honest", "honor", "honour", "hour"};
+
+    while (name.starts_with('<') && name.find('>') != std::string_view::npos) name.remove_prefix(name.find('>') + 1);
+    const std::string start = ToLower(name.substr(0, 6));
+    const auto begins = [&start](std::string_view beginning) { return start.starts_with(beginning); };
+    if (std::ranges::any_of(SpokenWithAVowel, begins)) return "an";
+    if (std::ranges::any_of(SpokenWithAConsonant, begins)) return "a";
+    return !start.empty() && std::string_view("aeiou").find(start[0]) != std::string_view::npos ? "an" : "a";
+}
+
+std::string WithIndefiniteArticle(std::string_view name) {
+    return std::string(IndefiniteArticle(name)) + ' ' + std::string(name);
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -24,6 +24,12 @@ std::optional<int> ParseInt(std::string_view text);
 /// 1234567 gives "1,234,567".
 std::string WithThousands(int number);
 
+/// "a" or "an", whichever goes before the name in English: by the sound it begins with, so "an Angelfish",
+/// "a Unicornfish" and "an Hour". Markup before the name, such as "<b>", is passed over.
+std::string_view IndefiniteArticle(std::string_view name);
+/// The name after its indefinite article: "an Electric Blue Clownfish".
+std::string WithIndefiniteArticle(std::string_view name);
+
 /// The characters of UTF-8 text. A malformed byte gives U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 

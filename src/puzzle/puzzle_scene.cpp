@@ -21,10 +21,13 @@ namespace quenzel {
 namespace {
 
 constexpr float WheelScaleInMatch = 0.7f;
+/// No flight of a word or a hint lasts this long: a hold whose landing never comes is let go then.
+constexpr float LongestFlightSeconds = 10;
 
-/// Every request that the screen and its parts make.
-constexpr std::string_view FrameRateRequests[] = {"PuzzleAnim", "WordAnimate", "Hint",     "Shuffle",
-                                                  "DragWidget", "LetterBloop", "LevelEnd", "FishSwim"};
+/// Every request under a fixed name that the screen and its parts make. Those of the flights of words and hints end
+/// with the screen's routines.
+constexpr std::string_view FrameRateRequests[] = {"PuzzleAnim",  "Shuffle",  "DragWidget",
+                                                  "LetterBloop", "LevelEnd", "FishSwim"};
 
 }  // namespace
 
@@ -147,6 +150,12 @@ void PuzzleScene::UpdateAnimationFrameRate() {
     const bool ended = !now.loops && now.normalizedTime >= 1;
     const bool isStill = now.name == "Idle" || (sameState && (sameTime || ended));
     isStill ? RemoveFrameRateRequest("PuzzleAnim") : RequestFrameRate("PuzzleAnim");
+}
+
+/// Flights of several words or hints overlap, and each holds the rate under a request of its own until it lands.
+Routine PuzzleScene::HoldFrameRateUntilStopped(std::string request) {
+    const HoldFrameRate smooth = HoldFrameRate::OfItsOwn(request);
+    co_await Seconds(LongestFlightSeconds);
 }
 
 void PuzzleScene::TransitionOut(Action cb) {

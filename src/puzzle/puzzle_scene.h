@@ -137,6 +137,7 @@ private:
     void CreateUI();
     void MakeRoomForMatch();
     void UpdateAnimationFrameRate();
+    Routine HoldFrameRateUntilStopped(std::string request);
     bool IsFirstLevel() const;
 
     void PlayNewTargetWord(const std::string& word, std::optional<LetterIndex> hint, bool wasPlayersTurn);
@@ -199,6 +200,8 @@ private:
     int PuzzleLongWordLength = 0;
 
     RoutineHandle shuffle, rewardReveal, dictionaryIntro;
+    /// The store, while it is open over the screen.
+    Ref<IAPScreen> store;
     bool ShowedLevelComplete = false;
     /// Whether the level moved the player on, as opposed to a daily puzzle or a replay.
     bool ClusterCompleted = false;

@@ -40,6 +40,8 @@ void PuzzleScene::UpdateButtons() {
 }
 
 std::optional<HintPayment> PuzzleScene::PaymentOrStore(HintButton& hint) {
+    // A finished puzzle has nothing left to hint, and its end is not to be covered by the store.
+    if (state->IsComplete) return std::nullopt;
     if (const auto payment = hint.ChoosePayment()) return payment;
     PlaySound("PowerUseFail");
     UXState::Instance->NeedMoreAmount = hint.Shortfall();
@@ -56,12 +58,12 @@ void PuzzleScene::OnBasicHint() {
     if (!payment) return;
 
     if (const auto letter = state->BuyBasicHint(payment->free || hasFishHint, payment->charge)) {
-        RequestFrameRate("Hint");
+        const RoutineHandle smooth = Run(HoldFrameRateUntilStopped("Hint"));
         PlaySound("PowerUseLightBulb");
         UpdateButtons();
         TargetLetter& cell = board->GetTargetLetter(*letter);
-        const auto landed = [&cell] {
-            RemoveFrameRateRequest("Hint");
+        const auto landed = [&cell, smooth] {
+            smooth.Stop();
             cell.AnimateRevealHint();
         };
         BuildGlowBall(*flights).Init(PlaceOf(*BasicHint), PlaceOf(cell), {cell, landed}, 0, HintFlightSeconds);
@@ -76,16 +78,17 @@ void PuzzleScene::OnRocketHint() {
     if (!payment) return;
 
     const std::vector<LetterIndex> letters = state->BuyRocketHint(payment->free, payment->charge);
+    RoutineHandle smooth;
     if (!letters.empty()) {
         PlaySound("PowerUseRocket");
-        RequestFrameRate("Hint");
+        smooth = Run(HoldFrameRateUntilStopped("Hint"));
     }
     for (int i = 0; i < Count(letters); ++i) {
         TargetLetter& cell = board->GetTargetLetter(letters[i]);
-        const auto landed = [this, &cell, isLast = i == Count(letters) - 1] {
+        const auto landed = [this, &cell, smooth, isLast = i == Count(letters) - 1] {
             cell.AnimateRevealHint();
             if (!isLast) return;
-            RemoveFrameRateRequest("Hint");
+            smooth.Stop();
             TryShowFTUEOverlay();
         };
         BuildRocket(*flights).SetWavyness(0).SetPointAtDestination(true).Init(
@@ -136,9 +139,9 @@ void PuzzleScene::BullseyeLetterSelected(TargetLetter& letter) {
 }
 
 void PuzzleScene::FlyBullseye(TargetLetter& cell) {
-    RequestFrameRate("Hint");
-    const auto landed = [this, &cell] {
-        RemoveFrameRateRequest("Hint");
+    const RoutineHandle smooth = Run(HoldFrameRateUntilStopped("Hint"));
+    const auto landed = [this, &cell, smooth] {
+        smooth.Stop();
         cell.AnimateRevealHint();
         TryShowFTUEOverlay();
     };
@@ -175,16 +178,17 @@ Routine PuzzleScene::HighFrameShuffle() {
 
 IAPScreen& PuzzleScene::ShowStore(std::string soundOnClose) {
     SetPulsesDisabled(true);
-    IAPScreen& store = BuildIAPScreen(Object());
-    store.CloseCallback = {*this, [this, soundOnClose] {
-                               SetPulsesDisabled(false);
-                               DelayPulses();
-                               PlaySound(soundOnClose);
-                           }};
-    return store;
+    store = BuildIAPScreen(Object());
+    store->CloseCallback = {*this, [this, soundOnClose] {
+                                SetPulsesDisabled(false);
+                                DelayPulses();
+                                PlaySound(soundOnClose);
+                            }};
+    return *store;
 }
 
 void PuzzleScene::OnCurrencyButton() {
+    if (state->IsComplete) return;
     RecordTimeSpent();
     PlaySound("IAPOpen");
     ShowStore();
@@ -193,10 +197,10 @@ void PuzzleScene::OnCurrencyButton() {
 }
 
 void PuzzleScene::DoShowAdFree() {
-    IAPScreen& store = ShowStore();
+    IAPScreen& adFree = ShowStore();
     OrvAnalyticsManager::Instance->TrackButtonTapped(WindowType(), OrvButtonId::DisableAdsButton);
     OrvAnalyticsManager::Instance->TrackPopupViewed(WindowType(), OrvPopupId::ShopScreen);
-    Run(BuyNextFrame(store));
+    Run(BuyNextFrame(adFree));
 }
 
 Routine PuzzleScene::BuyNextFrame(Ref<IAPScreen> screen) {

@@ -97,8 +97,8 @@ Routine PuzzleScene::DoRevealThenContinue() {
     if (hasContinued) co_return;
     rewardReveal = levelEnd->Run(levelEnd->RevealRewards());
     co_await rewardReveal;
-    // A prompt that the last word brought up is not swept away unanswered.
-    while (UIManager::Instance->IsShowingOverlay() && !hasContinued) co_await NextFrame();
+    // A prompt that the last word brought up is not swept away unanswered, nor a store left open under what follows.
+    while ((UIManager::Instance->IsShowingOverlay() || store) && !hasContinued) co_await NextFrame();
     OnCompleteButton();
 }
 

@@ -67,8 +67,8 @@ void PuzzleScene::SubmitWord(std::string word) {
             animator->SetTrigger("BonusWord");
             break;
         case InvalidWord:
-            // The guided levels refuse even a stray touch, which deserves no scolding.
-            if (word.size() > 1) PlayRefusal(word, "InvalidWord");
+            // The first level's script refuses even a drag that picked up no letter, which has nothing to show.
+            if (!word.empty()) PlayRefusal(word, "InvalidWord");
             break;
         case WordTooShort:
             PlayRefusal(word, "WordTooShort");
@@ -86,10 +86,13 @@ void PuzzleScene::PlayNewTargetWord(const std::string& word, std::optional<Lette
     if (guide->FtueRoot->IsActive()) guide->HideL1Ftue(false);
     PlayNote(word, true);
     PlaySound("FormWord");
-    RequestFrameRate("WordAnimate");
+    const RoutineHandle smooth = Run(HoldFrameRateUntilStopped("WordAnimate"));
 
     const int wordIndex = state->Puzzle->GetTargetWordIndex(word);
-    const Action wordRevealed{*this, [=, this] { OnWordRevealed(wordIndex, hint); }};
+    const Action wordRevealed{*this, [=, this] {
+                                  smooth.Stop();
+                                  OnWordRevealed(wordIndex, hint);
+                              }};
     for (int i = 0; i < Count(word); ++i) {
         const LetterIndex letter{wordIndex, i};
         const Action revealed = i == Count(word) - 1 ? wordRevealed : Action();
@@ -110,7 +113,6 @@ void PuzzleScene::AnimateLetterFound(LetterIndex letter, Action OnLetterComplete
 }
 
 void PuzzleScene::OnWordRevealed(int wordIndex, std::optional<LetterIndex> hint) {
-    RemoveFrameRateRequest("WordAnimate");
     if (UIManager::Instance->IsSwitchingScreens()) return;
     if (hint) {
         TargetLetter& cell = board->GetTargetLetter(*hint);
@@ -132,13 +134,13 @@ void PuzzleScene::OnWordRevealed(int wordIndex, std::optional<LetterIndex> hint)
 void PuzzleScene::PlayNewBonusWord(const std::string& word) {
     PlayNote(word, true);
     PlaySound("RainbowBoxPulse");
-    RequestFrameRate("WordAnimate");
+    const RoutineHandle smooth = Run(HoldFrameRateUntilStopped("WordAnimate"));
 
-    const auto landed = [this] {
+    const auto landed = [this, smooth] {
         animator->SetTrigger("BonusWord");
         UpdateBonusLabel();
         UpdateButtons();
-        RemoveFrameRateRequest("WordAnimate");
+        smooth.Stop();
     };
     FlyingWord& flyer = BuildFlyingWord(*flights);
     flyer.SetWord(word);

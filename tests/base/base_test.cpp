@@ -55,6 +55,22 @@ TEST(Text, SplitsGroupsAndCountsCharacters) {
     EXPECT_EQ(ParseInt("12x"), std::nullopt);
 }
 
+TEST(Text, AnArticleFollowsTheFirstSoundOfTheName) {
+    for (const auto& [name, expected] : {std::pair("Electric Blue Clownfish", "an Electric Blue Clownfish"),
+                                         {"Angelfish", "an Angelfish"},
+                                         {"octopus", "an octopus"},
+                                         {"Pufferfish", "a Pufferfish"},
+                                         {"Shark Pup", "a Shark Pup"},
+                                         {"Unicornfish", "a Unicornfish"},
+                                         {"Urchin", "an Urchin"},
+                                         {"European Eel", "a European Eel"},
+                                         {"Hour Glass", "an Hour Glass"},
+                                         {"Hermit Crab", "a Hermit Crab"},
+                                         {"<b>Eel</b>", "an <b>Eel</b>"}}) {
+        EXPECT_EQ(WithIndefiniteArticle(name), expected) << name;
+    }
+}
+
 TEST(Random, StaysInRangeAndRepeatsWithItsSeed) {
     Random first(7), second(7);
     std::set<int> seen;

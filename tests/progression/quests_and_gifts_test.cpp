@@ -6,6 +6,7 @@
 #include "state/design/design_information.h"
 #include "state/player/save_slot.h"
 #include "support/menu_test.h"
+#include "support/reports.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
 #include "tanks/tooltips/tooltip_layer.h"
 
@@ -89,6 +90,35 @@ TEST_F(QuestCardTest, FinishedQuestsAreCollectedInTurnAndReplacedAfterTheirCoold
     EXPECT_EQ(Quests().CurrentObjectives().size(), 2u);
 }
 
+TEST_F(QuestCardTest, ACollectedQuestReportsItsRewardOnlyWhenItNamesOne) {
+    ArriveWithQuests();
+    DesignInformation::Instance->ObjectiveForId("Words45")->Reward = Reward(Reward::Type::Shell, 40);
+    Advance(0, 20);
+    Advance(1, 45);
+    test::Reports reports(game.Options().dataFolder);
+    reports.Take();
+    Return();
+    for (int quest = 0; quest < 2; ++quest) {
+        game.Await(QuestRewardOverlay);
+        game.Tap("Collect");
+    }
+    game.Wait(1);
+
+    // The reward fields of each quest's report.
+    std::map<std::string, std::map<std::string, int>> fields;
+    for (const Json& report : reports.Take()) {
+        if (report["event"] != "objectiveComplete") continue;
+        auto& reward = fields[report["properties"]["objectiveId"]];
+        for (const auto& [key, value] : report["properties"].items()) {
+            if (key.ends_with("Wallet") || key.ends_with("Received")) reward[key] = value;
+        }
+    }
+    EXPECT_EQ(fields.size(), 2u);
+    EXPECT_THAT(fields["Words20"], testing::IsEmpty());
+    EXPECT_THAT(fields["Words45"], testing::ElementsAre(testing::Pair("shellsReceived", 40),
+                                                        testing::Pair("shellsWallet", testing::Ge(40))));
+}
+
 TEST_F(QuestCardTest, ARewardIsPaidOnTheMenuBeforePlayGoesOnByItself) {
     ArriveWithQuests({.shells = 0});
     Advance(0, 20);
@@ -117,6 +147,19 @@ TEST_F(GiftTest, ThePrizeBoxPaysOnceAndTakesThePlaceOfTheCatch) {
     EXPECT_EQ(User().UserStats.NumberOfDailyBoxesOpened, 1);
     game.Tap("DailyCatch");
     game.Await(GernericSingleButtonOverlay);
+}
+
+TEST_F(GiftTest, AStreakRewardNamesItsFishAfterTheArticleOfItsFirstSound) {
+    for (const auto& [streaks, text] :
+         {std::pair(1, "You've earned a Pufferfish!"), {3, "You've earned an Electric Blue Clownfish!"}}) {
+        SCOPED_TRACE(text);
+        Arrive();
+        User().DailyPuzzleStreaksComplete = streaks;
+        User().AddCurrency(User().GetDailyPuzzleStreakInfo().Requirement, CurrencyType::DailyPuzzlesComplete);
+        Return();
+        game.Tap("StreakReward");
+        EXPECT_TRUE(game.Shows(text));
+    }
 }
 
 TEST_F(GiftTest, TheFreeBucksAreSavedAndComeBackAfterTwelveHours) {

@@ -1,6 +1,7 @@
 #include "puzzle/input/tap_submission_widget.h"
 #include "puzzle/panels/dictionary_panel.h"
 #include "services/ads/orv_ads_manager.h"
+#include "services/store/iap_screen.h"
 #include "state/puzzles/puzzle_manager.h"
 #include "support/puzzle_test.h"
 
@@ -13,6 +14,12 @@ using testing::IsEmpty;
 using Words = PuzzleTest;
 using Hints = PuzzleTest;
 using LevelEnd = PuzzleTest;
+
+/// Whether a frame-rate request of that name, or one of its own that begins with it, is open.
+bool IsHeld(std::string_view request) {
+    return std::ranges::any_of(UIManager::Instance->FrameRateManager.Requests(),
+                               [request](const auto& open) { return open.first.starts_with(request); });
+}
 
 TEST_F(Words, TheWheelGoesBackOnlyOneTileAtATime) {
     Open();
@@ -74,6 +81,49 @@ TEST_F(Words, EachOutcomeShowsAndTheScreenComesToRest) {
     game.Wait(2);
     EXPECT_FALSE(game.Shows("KLB"));
     EXPECT_THAT(UI().FrameRateManager.Requests(), IsEmpty());
+}
+
+TEST_F(Words, OverlappingFlightsKeepTheSmoothRateUntilTheLastHasLanded) {
+    const struct {
+        const char* request;
+        std::function<void()> start;
+        std::function<bool()> landed;
+    } cases[] = {
+        // BLACK is let go while CAB's letters are still being revealed, and shows its last letter after they are.
+        {"WordAnimate",
+         [this] {
+             game.Spell("CAB");
+             const std::vector<view::Target> tiles = view::Tiles();
+             game.Wait(0.25);
+             std::vector<Vec2> black;
+             for (const char letter : std::string_view("BLACK")) {
+                 black.push_back(std::ranges::find(tiles, std::string(1, letter), &view::Target::name)->point);
+             }
+             game.Drag(black);
+         },
+         [] { return OnBoard("BLACK") == "BLACK"; }},
+        // The basic hint's glow ball lands first, while the rocket's volley is still on its way.
+        {"Hint",
+         [this] {
+             User().AddCurrency(1, RocketHint);
+             User().AddCurrency(1, BasicHint);
+             game.Tap("Rocket");
+             game.Tap("Hint");
+         },
+         [] { return Scene().flights->Children().empty(); }},
+    };
+    for (const auto& [request, start, landed] : cases) {
+        SCOPED_TRACE(request);
+        Open();
+        start();
+        for (int frame = 0; !landed(); ++frame) {
+            ASSERT_LT(frame, 300);
+            ASSERT_TRUE(IsHeld(request)) << "frame " << frame;
+            game.Step();
+        }
+        game.Wait(0.5);
+        EXPECT_FALSE(IsHeld(request));
+    }
 }
 
 TEST_F(Words, AWordBelowTheMinimumLengthIsToldSo) {
@@ -225,6 +275,37 @@ TEST_F(LevelEnd, WordsSpelledWhileOthersFlyEndTheLevelWhichGoesOnByItself) {
     EXPECT_EQ(Balance(Shell), User().GetAllCurrency(Shell));
 }
 
+TEST_F(LevelEnd, TheStoreIsNotOpenedOverItAndOneThatIsOpenIsWaitedFor) {
+    const auto isStoreOpen = [] { return !Scene().Object().FindAllBelow<IAPScreen>().empty(); };
+    const struct {
+        const char* name;
+        std::function<void()> tap;
+        bool opens;
+    } cases[] = {
+        {"the header's Gems", [this] { game.Tap("Gems"); }, false},
+        {"a hint not paid for", [this] { game.Tap("Rocket"); }, false},
+        {"the ad-free purchase", [] { Scene().DoShowAdFree(); }, true},
+    };
+    for (const auto& [name, tap, opens] : cases) {
+        SCOPED_TRACE(name);
+        Open({.bucks = 0});
+        SpellTheRest();
+        tap();
+        game.Wait(0.1);
+        EXPECT_EQ(isStoreOpen(), opens);
+        if (opens) {
+            game.Wait(6);
+            EXPECT_EQ(game.Overlay(), OverlayType::Unconfigured);
+            // The purchase is declined, then its notice and the store are closed.
+            for (const char* button : {"StoreCancel", "Close", "Close"}) game.Tap(button);
+        }
+        game.Await(OverlayType::FeedFishOverlay);
+        EXPECT_FALSE(isStoreOpen());
+        game.Tap("Continue");
+        game.Await(WindowType::MainMenuScene);
+    }
+}
+
 TEST_F(LevelEnd, LeavingDuringTheLastWordLosesNoReward) {
     Open();
     User().AccumulatedPuzzleClusterRewards.emplace_back(Reward::Type::Buck, 100);
@@ -236,7 +317,7 @@ TEST_F(LevelEnd, LeavingDuringTheLastWordLosesNoReward) {
     EXPECT_GE(Balance(Shell), 1240 + coins);
     EXPECT_GE(Balance(Buck), 185);
     for (const char* request : {"WordAnimate", "LevelEnd", "PuzzleAnim"}) {
-        EXPECT_FALSE(UI().FrameRateManager.Requests().contains(request)) << request;
+        EXPECT_FALSE(IsHeld(request)) << request;
     }
 }
 

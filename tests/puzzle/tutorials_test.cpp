@@ -26,6 +26,15 @@ TEST_F(Tutorials, TheFirstLevelLeadsThroughItsTwoWords) {
     EXPECT_EQ(User().CurrentLevelNumber(), 2);
 }
 
+TEST_F(Tutorials, TheFirstLevelRefusesATappedLetterAsItRefusesAWord) {
+    game.Wait(2);
+    game.Spell("C");
+    EXPECT_TRUE(Heard("InvalidWord"));
+    EXPECT_EQ(Scene().InvalidWordText->text, "C");
+    EXPECT_EQ(Scene().animator->CurrentState().name, "InvalidWord");
+    EXPECT_TRUE(game.Shows("spell CAT"));
+}
+
 TEST_F(Tutorials, PromptsComeOneWithEachWordAndHintsAreTriedForFree) {
     using enum OverlayType;
     Become(game, {.level = 900});

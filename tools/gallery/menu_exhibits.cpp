@@ -111,6 +111,14 @@ void ShowDailyPuzzle(Stage& stage) {
     Snap(stage, "menu-daily-reward-due");
     stage.Tap("StreakReward");
     Snap(stage, "menu-daily-reward");
+
+    // A fish whose name begins with a vowel's sound.
+    BecomeRegular(stage, {}, [] {
+        User().DailyPuzzleStreaksComplete = 3;
+        User().DailyPuzzlesComplete.currency = 7;
+    });
+    stage.Tap("StreakReward");
+    Snap(stage, "menu-daily-reward-an");
 }
 
 void ShowPrizeBox(Stage& stage) {

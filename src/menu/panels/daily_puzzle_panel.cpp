@@ -1,6 +1,7 @@
 #include "menu/panels/daily_puzzle_panel.h"
 
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/audio/audio.h"
 #include "engine/resources/localisation.h"
 #include "engine/ui/image.h"
@@ -95,7 +96,7 @@ void DailyPuzzlePanel::ShowDailyRewardOverlay() {
     DailyPuzzleStreakCompletePopupFishState->SetActive(isFish);
     DailyPuzzleStreakCompletePopupGemsState->SetActive(isBucks);
     DailyPuzzleStreakCompleteFishIcon->picture = streak.RewardIcon;
-    DailyPuzzleStreakCompleteFishText->text = "You've earned a " + streak.RewardDescription + "!";
+    DailyPuzzleStreakCompleteFishText->text = "You've earned " + WithIndefiniteArticle(streak.RewardDescription) + "!";
     DailyPuzzleStreakCompleteGemsText->text = "You've earned " + streak.RewardDescription + "!";
     if (!isFish && !isBucks) Log::Error("Not sure what type of daily challenge streak quest this is!");
     DailyPuzzleStreakCompletePopup->SetActive(true);

@@ -94,7 +94,9 @@ void OrvAnalyticsManager::TrackObjectiveStarted(UserState&, const Objective& obj
 }
 
 void OrvAnalyticsManager::TrackObjectiveCompleted(UserState& userState, const Objective& objective) {
-    Send(Event::objectiveComplete, Field{Param::objectiveId, objective.Id}, Received{userState, {objective.Reward}});
+    std::vector<Reward> rewards;
+    if (objective.Reward) rewards.push_back(*objective.Reward);
+    Send(Event::objectiveComplete, Field{Param::objectiveId, objective.Id}, Received{userState, rewards});
 }
 
 void OrvAnalyticsManager::TrackObjectiveFailed(UserState&, const Objective& objective) {

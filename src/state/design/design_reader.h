@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -105,6 +106,12 @@ public:
         const auto parsed = ParseEnum<E>(name);
         Check(parsed.has_value(), "cannot be \"" + name + '"');
         field = *parsed;
+    }
+
+    /// A value that is there once its key is.
+    template <class T>
+    void ReadInto(std::optional<T>& field) {
+        ReadInto(field.emplace());
     }
 
     template <class T>

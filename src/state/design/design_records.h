@@ -61,7 +61,8 @@ struct DailyPuzzleStreakInfo {
     /// The daily puzzles to finish.
     int Requirement = 1;
     std::vector<Reward> Rewards;
-    /// Completes "You've earned a ...!" for a fish and "You've earned ...!" for anything else.
+    /// Completes "You've earned a ...!" (or "an", by the name's first sound) for a fish, and "You've earned ...!" for
+    /// anything else.
     std::string RewardDescription;
     std::string RewardIcon;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,7 @@ struct Objective {
     /// "{0}" stands for a variable amount.
     std::string Description;
     /// For analytics only; what the player gets comes from the design's lists of quest rewards.
-    quenzel::Reward Reward;
+    std::optional<quenzel::Reward> Reward;
     /// Empty for events of every type.
     std::string EventType;
     /// Tested against an event's metadata.

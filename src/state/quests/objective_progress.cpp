@@ -54,7 +54,7 @@ const Objective* ObjectiveProgress::Objective() const {
 }
 
 const Reward* ObjectiveProgress::Reward() const {
-    return Objective() ? &objective->Reward : nullptr;
+    return Objective() && objective->Reward ? &*objective->Reward : nullptr;
 }
 
 bool ObjectiveProgress::IsExpired() const {
