@@ -231,6 +231,21 @@ TEST_F(ClockPutRightTest, WhatTheLastVisitTookIsTakenTodayAndComesBackAtMidnight
     EXPECT_EQ(User().Bucks.Currency(), bucks);
 }
 
+TEST_F(ClockPutRightTest, AQuestSlotThatWasCoolingDownFillsAfterAFullCooldown) {
+    Arrive({}, [] {
+        Quests().TryStartObjectives(ZotTime::CurrentClientTime(), false);
+        Quests().completedObjectivesCount = Count(DesignInformation::Instance->forcedObjectives);
+        while (Count(Quests().progresses) < DesignInformation::Instance->objectiveSlots)
+            Quests().progresses.emplace_back(Quests());
+        for (ObjectiveProgress& slot : Quests().progresses) slot.UnassignObjective(true);
+    });
+    ASSERT_THAT(Quests().CurrentObjectives(), testing::IsEmpty());
+
+    game.Restart(Driver::DefaultStart);
+    game.Wait(DesignInformation::Instance->objectiveCooldown + 1);
+    EXPECT_EQ(Count(Quests().CurrentObjectives()), DesignInformation::Instance->objectiveSlots);
+}
+
 TEST_F(GiftTest, TheBrainPanelCountsUpAndHasNoLevelBeforeTheFirst) {
     Arrive({}, [] {
         User().UserStats.SeenWordsSubmitted = 40;

@@ -1,6 +1,7 @@
 #include "state/design/design_information.h"
 #include "state/helpers/zot_time.h"
 #include "state/player/user_state.h"
+#include "state/quests/objectives_progress_manager.h"
 #include "state/rules_reporter.h"
 #include "state/ux_state.h"
 
@@ -48,6 +49,10 @@ void UserState::CatchUpWithClock() {
     DailyPuzzleUnlockDate = std::min(DailyPuzzleUnlockDate, unlockDate);
     for (const FishList* fish : {&UserTanksState.Fish, &UserTanksState.InactiveFish}) {
         for (const auto& one : *fish) one->CatchUpWithClock();
+    }
+    const int questDate = ZotTime::SecondsFromNow(DesignInformation::Instance->objectiveCooldown);
+    for (ObjectiveProgress& slot : objectiveProgressManager->progresses) {
+        slot.nextAvailableTime = std::min(slot.nextAvailableTime, questDate);
     }
     needSave = true;
 }
