@@ -170,6 +170,7 @@ private:
     void HideLists();
 
     void PayForPuzzle();
+    Routine ShowMatchResult();
     bool RevealsRewardsByItself() const;
     Routine DoRevealThenContinue();
     void RevealEarnedRewards();
