@@ -91,6 +91,7 @@ void PuzzleScene::CreateUI() {
     SinglePlayerHeader->SetActive(!state->HasOpponent());
     matchHeader->Init(*state);
     if (state->HasOpponent()) MakeRoomForMatch();
+    if (IsFirstLevel()) MakeRoomForGuide();
     // Placing the fish may give the starting hints, which the board has to show.
     state->UpdateBoardFishCoordinates();
     board->Build(*this, *state);
@@ -115,6 +116,13 @@ void PuzzleScene::MakeRoomForMatch() {
     WordsSpaceTransform->sizeDelta = PvPWordsSpaceReference->sizeDelta;
     for (const auto& container : DragWordContainers) container->SetScale(WheelScaleInMatch);
     if (state->Opponent) Wheel().SetOpponent(*state->Opponent);
+}
+
+void PuzzleScene::MakeRoomForGuide() {
+    for (const auto& verdict : {DupeWordBackground, InvalidWordBackground}) {
+        verdict->SetParent(*GuideVerdictPlace);
+        verdict->At(Anchor::Center);
+    }
 }
 
 DragSubmissionWidget& PuzzleScene::Wheel() const {

@@ -121,6 +121,8 @@ public:
     Ref<Text> MinLetterText;
 
     Ref<SceneObject> SelectedWordBackground;
+    /// On the first level the verdicts on words move to the place above the board, clear of the guide.
+    Ref<SceneObject> DupeWordBackground, InvalidWordBackground, GuideVerdictPlace;
     Ref<Text> SelectedWordText, InvalidWordText, DupeWordText, MessageText, FoundLabel;
     Ref<Animator> MessageAnimator;
     Ref<FeelGoodMessage> feelGoodMessage;
@@ -136,6 +138,7 @@ private:
     void StartPuzzle();
     void CreateUI();
     void MakeRoomForMatch();
+    void MakeRoomForGuide();
     void UpdateAnimationFrameRate();
     Routine HoldFrameRateUntilStopped(std::string request);
     bool IsFirstLevel() const;
@@ -167,6 +170,7 @@ private:
     void HideLists();
 
     void PayForPuzzle();
+    Routine ShowMatchResult();
     bool RevealsRewardsByItself() const;
     Routine DoRevealThenContinue();
     void RevealEarnedRewards();

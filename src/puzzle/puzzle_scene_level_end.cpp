@@ -42,9 +42,9 @@ bool PrepareVideoOffer(std::string_view placement, std::optional<int> coinsEarne
 
 // The level's end, in order:
 // 1. The last word: `TryTriggerLevelCompleteUI` pays for the puzzle and plays the screen's "LevelComplete".
-// 2. A match shows its result in the postgame overlay, whose closing is the continue step. Every other end brings the
-//    panel in (`OnLevelEndShown`): a daily puzzle, or a level that moves the player on, then reveals its rewards and
-//    continues by itself; a replay waits for "Continue".
+// 2. A match shows its result in the postgame overlay once a store that is open has closed, and the overlay's closing
+//    is the continue step. Every other end brings the panel in (`OnLevelEndShown`): a daily puzzle, or a level that
+//    moves the player on, then reveals its rewards and continues by itself; a replay waits for "Continue".
 // 3. The continue step (`OnCompleteButton`) runs once, however it is reached: the rewards show in the balances, then a
 //    level that moved the player on feeds the fish, or else a video may be offered.
 // 4. `CompleteLevel` leaves for the next screen when that is done. A screen that is left before then settles first
@@ -70,9 +70,13 @@ void PuzzleScene::TryTriggerLevelCompleteUI() {
     PlaySound(CompleteSound(*state));
     animator->SetBool("IsMatch", state->HasOpponent());
     animator->SetTrigger("LevelComplete");
-    if (state->HasOpponent()) {
-        UIManager::Instance->ShowOverlay(OverlayType::PostgameOverlay, {*this, &PuzzleScene::OnCompleteButton});
-    }
+    if (state->HasOpponent()) Run(ShowMatchResult());
+}
+
+Routine PuzzleScene::ShowMatchResult() {
+    // A store opened on the opponent's turn is closed before the result comes up, not left open under it.
+    while (store) co_await NextFrame();
+    UIManager::Instance->ShowOverlay(OverlayType::PostgameOverlay, {*this, &PuzzleScene::OnCompleteButton});
 }
 
 void PuzzleScene::PayForPuzzle() {

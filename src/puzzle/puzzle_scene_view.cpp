@@ -66,6 +66,8 @@ void AddBoard(PuzzleScene& scene, SceneObject& parent) {
     scene.PvPWordsSpaceReference = parent.AddChild("MatchBoard").Fill({36, 500, 36, 960});
     scene.board = space.Add<PuzzleBoard>();
     scene.board->WordsList = space.AddChild("Words");
+    // The first level's board is small, and its guide covers the line where words show.
+    scene.GuideVerdictPlace = space.AddChild("GuideVerdictPlace").At(Anchor::Top, {0, -140});
 }
 
 /// A raised pill as wide as its word, hidden at first.
@@ -90,10 +92,10 @@ void AddWheel(PuzzleScene& scene, Parts& parts) {
     scene.feelGoodMessage->Object().At(Anchor::Bottom, {0, WordLine + 10});
 
     const theme::Labelled dupe = AddWordPill(container, "DupeWord", Role::Reward, "glyphs/check");
-    parts.dupeWord = dupe.object;
+    parts.dupeWord = scene.DupeWordBackground = dupe.object;
     scene.DupeWordText = dupe.text;
     const theme::Labelled invalid = AddWordPill(container, "InvalidWord", Role::Disabled, "glyphs/close");
-    parts.invalidWord = invalid.object;
+    parts.invalidWord = scene.InvalidWordBackground = invalid.object;
     scene.InvalidWordText = invalid.text;
     const theme::Labelled selection = AddWordPill(container, "Selection", Role::Select);
     scene.SelectedWordBackground = selection.object;

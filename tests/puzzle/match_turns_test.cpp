@@ -2,6 +2,7 @@
 
 #include "puzzle/turns/match_header.h"
 #include "puzzle/turns/opponent_moves.h"
+#include "services/store/iap_screen.h"
 #include "state/events/user_event_state.h"
 #include "support/puzzle_test.h"
 
@@ -105,6 +106,32 @@ TEST_F(MatchTurnsTest, ALostMatchEndsInItsResultAndThenTheMenu) {
     game.Tap("Okay");
     game.Await(WindowType::MainMenuScene);
     EXPECT_EQ(User().UserEventState->NumLosses, 1);
+}
+
+TEST_F(MatchTurnsTest, TheResultWaitsForAStoreThatIsOpenAndNoneOpensOverIt) {
+    const auto isStoreOpen = [] { return !Scene().Object().FindAllBelow<IAPScreen>().empty(); };
+    for (const bool openedOnTheirTurn : {true, false}) {
+        SCOPED_TRACE(openedOnTheirTurn ? "a store opened on the opponent's turn" : "the header's Gems after the match");
+        StartMatch(game, 1);
+        // Three words are found already, so the opponent's word after AIR ends the match.
+        for (const Word word : {Car, Arch, Hair}) State().FoundWords[word] = true;
+        game.Spell("AIR");
+        if (openedOnTheirTurn) game.Tap("Gems");
+        ASSERT_TRUE(game.WaitUntil([] { return State().IsComplete; }, 30));
+        if (openedOnTheirTurn) {
+            game.Wait(5);
+            EXPECT_TRUE(isStoreOpen());
+            EXPECT_EQ(game.Overlay(), OverlayType::Unconfigured);
+            game.Tap("Close");
+        } else {
+            game.Tap("Gems");
+            EXPECT_FALSE(isStoreOpen());
+        }
+        game.Await(OverlayType::PostgameOverlay);
+        EXPECT_FALSE(isStoreOpen());
+        game.Tap("Continue");
+        game.Await(WindowType::CampaignMap);
+    }
 }
 
 TEST_F(MatchTurnsTest, LeavingForfeitsOnlyOnceConfirmed) {

@@ -1,5 +1,7 @@
 #include "base/files.h"
 #include "engine/device/device.h"
+#include "engine/screen.h"
+#include "puzzle/tutorials/first_level_guide.h"
 #include "state/puzzles/puzzle_manager.h"
 #include "support/puzzle_test.h"
 
@@ -33,6 +35,39 @@ TEST_F(Tutorials, TheFirstLevelRefusesATappedLetterAsItRefusesAWord) {
     EXPECT_EQ(Scene().InvalidWordText->text, "C");
     EXPECT_EQ(Scene().animator->CurrentState().name, "InvalidWord");
     EXPECT_TRUE(game.Shows("spell CAT"));
+}
+
+TEST_F(Tutorials, TheFirstLevelShowsTheWordsItTurnsDownClearOfItsGuideAndItsBoard) {
+    game.Wait(2);
+    const PuzzleScene& scene = Scene();
+    float boardTop = 0;
+    for (const auto& cell : scene.board->GetAllTargetLetters()) {
+        boardTop = std::max(boardTop, cell->Object().WorldRect().max.y);
+    }
+    // A tapped letter and two letters that make no word in the guide's first step, a repeated word in its second.
+    const struct {
+        std::string found, word;
+        const SceneObject& banner;
+        const Text& text;
+    } cases[] = {
+        {"", "C", *scene.InvalidWordBackground, *scene.InvalidWordText},
+        {"", "CT", *scene.InvalidWordBackground, *scene.InvalidWordText},
+        {"CAT", "CAT", *scene.DupeWordBackground, *scene.DupeWordText},
+        {"", "TC", *scene.InvalidWordBackground, *scene.InvalidWordText},
+    };
+    for (const auto& [found, word, banner, text] : cases) {
+        SCOPED_TRACE(word);
+        if (!found.empty()) Play(found);
+        game.Spell(word);
+        game.Wait(0.2);
+        const SceneObject& bubble = *scene.guide->FtuePopupBackground;
+        ASSERT_TRUE(bubble.IsActiveInScene());
+        EXPECT_GT(banner.WorldRect().min.y, std::max(bubble.WorldRect().max.y, boardTop));
+        EXPECT_LT(banner.WorldRect().max.y, Screen::Get().Size().y);
+        EXPECT_EQ(text.text, word);
+        EXPECT_THAT(view::Texts(), testing::Contains(&text));
+        game.Wait(2);
+    }
 }
 
 TEST_F(Tutorials, PromptsComeOneWithEachWordAndHintsAreTriedForFree) {

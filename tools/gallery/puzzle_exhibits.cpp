@@ -37,6 +37,12 @@ void ShowFirstLevel(Stage& stage) {
     PictureAfter(stage, 2.4, "first-end");
 }
 
+void ShowFirstLevelRefusal(Stage& stage) {
+    stage.Wait(2.5);
+    stage.Spell("CT");
+    PictureAfter(stage, 0.2, "first-refused");
+}
+
 void ShowWords(Stage& stage) {
     Open(stage, {});
     SpellAll(stage, {"BACK", "BALK", "CALK"});
@@ -142,6 +148,7 @@ void ShowMatch(Stage& stage) {
 
 void ExhibitPuzzle(Gallery& gallery) {
     gallery.Exhibit("puzzle-first-level", ShowFirstLevel);
+    gallery.Exhibit("puzzle-first-refused", ShowFirstLevelRefusal);
     gallery.Exhibit("puzzle-words", ShowWords);
     gallery.Exhibit("puzzle-hints", ShowHints);
     gallery.Exhibit("puzzle-largest", [](Stage& stage) { ShowLargestBoard(stage, "largest"); });
