@@ -51,6 +51,13 @@ void MainMenu::StartLevel() {
 }
 
 void MainMenu::OpenPuzzle(const Puzzle& puzzle) {
+    if (isLeavingScreen) return;
+    // The reef counts up what the player has earned before the player leaves it. From under an overlay, as from the
+    // count itself, the player goes at once, and the leaving cuts the count short.
+    if (IncomeCutscene::IsDue() && !UI().IsShowingOverlay()) {
+        Run(income.Play({*this, [this, &puzzle] { OpenPuzzle(puzzle); }}));
+        return;
+    }
     _mainCanvas->SetActive(false);
     UX().CurrentPuzzle = &puzzle;
     User().OnUserPlayPuzzle();

@@ -1,8 +1,11 @@
 #include "driver/levels.h"
 #include "engine/animation/animator.h"
+#include "menu/panels/daily_puzzle_panel.h"
 #include "state/design/design_information.h"
 #include "state/helpers/zot_time.h"
 #include "support/menu_test.h"
+#include "support/reports.h"
+#include "tanks/overlays/cutscene_overlay.h"
 
 namespace quenzel {
 namespace {
@@ -58,7 +61,7 @@ TEST_F(AutoStartTest, APromptThatIsDueComesFirstAndLeadsOnIntoTheLevel) {
              Quests().TryStartObjectives(ZotTime::CurrentClientTime(), false);
              Accomplish(0);
          },
-         {QuestFTUE, QuestRewardOverlay, FTUE_PlayNextLevel}},
+         {QuestFTUE, QuestRewardOverlay, FTUE_PlayNextLevel, CutsceneOverlay}},
         {"at the fifth level", {.level = 5, .fish = 1, .decorations = 0, .shells = 0}, [] {}, {FTUE_PlayNextLevel}},
         {"who can grow the reef",
          {.level = 20, .decorations = 0, .shells = 0},
@@ -77,6 +80,76 @@ TEST_F(AutoStartTest, APromptThatIsDueComesFirstAndLeadsOnIntoTheLevel) {
         std::vector<std::string> expected;
         for (const OverlayType overlay : prompts) expected.emplace_back(NameOf(overlay));
         EXPECT_EQ(names, expected);
+    }
+}
+
+TEST_F(AutoStartTest, AQuestsHappinessIsCountedUpBeforeTheNextLevelAndNeverOverAPopUp) {
+    const struct {
+        const char* player;
+        Veteran veteran;
+        std::function<void()> edit;
+        std::vector<std::string> prompts;
+    } cases[] = {
+        {"past the guides", {.level = 20, .shells = 0}, [] {}, {"QuestRewardOverlay", "CutsceneOverlay"}},
+        {"whom a guide leads into the next level",
+         {.level = 4, .fish = 1, .decorations = 0, .shells = 0},
+         [] {},
+         {"QuestRewardOverlay", "FTUE_PlayNextLevel", "CutsceneOverlay"}},
+        {"who is to meet the daily puzzle, which the next level opens",
+         {.level = 12, .shells = 0},
+         [] { User().HasSeenDailyPuzzleFTUE = false; },
+         {"QuestRewardOverlay", "DailyPuzzleQuestIntro", "FTUE_PlayDailyPuzzle", "CutsceneOverlay"}},
+    };
+    for (const auto& [player, veteran, edit, prompts] : cases) {
+        SCOPED_TRACE(player);
+        // The first quest takes the words of one level, and its reward is happiness.
+        Arrive(veteran, [edit] {
+            edit();
+            Quests().completedObjectivesCount = 0;
+            Quests().TryStartObjectives(ZotTime::CurrentClientTime(), false);
+        });
+        // A guide may lead into the level.
+        game.WaitUntil([] { return UI().IsShowingOverlay(); }, 1);
+        if (!AcceptPrompt(game)) game.Tap("Play");
+        SolveLevel(game);
+        test::Reports reports(game.Options().dataFolder);
+        reports.Take();
+
+        // Frame by frame until the next level is on screen: whether an overlay lay over a pop-up of the menu, and where
+        // the cutscene's bar stood.
+        bool overAPopUp = false;
+        std::vector<float> bar;
+        const auto watch = [&] {
+            const auto* menu = dynamic_cast<const MainMenu*>(UI().ActiveScene.Get());
+            overAPopUp |= menu && menu->dailyPuzzle->IsPopupOpen() && UI().IsShowingOverlay();
+            const auto* count = dynamic_cast<const quenzel::CutsceneOverlay*>(UI().OverlayManager->ActiveOverlay.Get());
+            if (count) bar.push_back(count->HappinessProgressBar->Percent());
+            return false;
+        };
+        for (const WindowType window : {WindowType::MainMenuScene, WindowType::PuzzleScene}) {
+            for (int looks = 0; game.Window() != window || UI().IsSwitchingScreens(); ++looks) {
+                if (looks > 400) throw DriveError("{} never came: {}", NameOf(window), game.Describe());
+                if (game.Overlay() != OverlayType::CutsceneOverlay) AcceptPrompt(game);
+                game.WaitUntil(watch, 0.25);
+            }
+        }
+        EXPECT_FALSE(overAPopUp);
+
+        std::vector<std::string> shown;
+        for (const Json& report : reports.Take()) {
+            const Json& properties = report["properties"];
+            if (report["event"] == "windowViewed" && properties["windowID"] == "PuzzleScene") break;
+            if (report["event"] == "popupViewed" && properties["windowID"] == "MainMenuScene")
+                shown.push_back(properties["popupID"].get<std::string>());
+        }
+        EXPECT_EQ(shown, prompts);
+        if (bar.empty()) continue;
+        // The reef's bar has moved on to the happiness that the quest brought.
+        const auto needed = static_cast<float>(Tanks().CurrentTank().FishTankConfig().RequiredHappiness);
+        const auto nextNeeds = static_cast<float>(Tanks().NextTankConfig()->RequiredHappiness);
+        const auto happiness = static_cast<float>(Tanks().GetTotalHappiness(false));
+        EXPECT_LT(bar.front(), bar.back());
+        EXPECT_FLOAT_EQ(bar.back(), (happiness - needed) / (nextNeeds - needed));
     }
 }
 

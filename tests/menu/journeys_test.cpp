@@ -99,7 +99,8 @@ TEST_F(JourneyTest, ANewPlayerWhoBacksOutMeetsThePromptsInTheOrderOfTheChain) {
     EXPECT_EQ(menuPrompts[3].front(), "BuyFirstFishOverlay");
     EXPECT_EQ(menuPrompts[3].back(), "FTUE_PlayNextLevel");
     EXPECT_THAT(menuPrompts[4], ElementsAre("QuestFTUE", "FTUE_PlayNextLevel"));
-    EXPECT_EQ(menuPrompts[5].back(), "FTUE_PlayNextLevel");
+    // The first quest's happiness is counted before the level that the prompt starts.
+    EXPECT_THAT(menuPrompts[5], ElementsAre("QuestRewardOverlay", "FTUE_PlayNextLevel", "CutsceneOverlay"));
     EXPECT_EQ(menuPrompts[6].front(), "BuySecondFishOverlay");
     EXPECT_THAT(menuPrompts[13], testing::IsSupersetOf({"DailyPuzzleQuestIntro", "FTUE_PlayDailyPuzzle"}));
     // The menu's own overlays stay on the menu.

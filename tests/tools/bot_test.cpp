@@ -2,6 +2,7 @@
 #include "base/random.h"
 #include "support/child_driver.h"
 #include "support/game_test.h"
+#include "support/reports.h"
 
 namespace quenzel {
 namespace {
@@ -14,6 +15,22 @@ TEST_F(BotTest, PlaysANewPlayerOnThroughDozensOfLevelsAndTheirPrompts) {
     EXPECT_EQ(game.Window(), WindowType::MainMenuScene);
     EXPECT_GE(User().UserTanksState.NumberOfFish(), 8);
     EXPECT_GE(User().UserTanksState.TotalDecos(), 2);
+}
+
+TEST_F(BotTest, PlaysTheLevelThatAGuideLeadsIntoWhereItWouldHaveStopped) {
+    test::Reports reports(game.Options().dataFolder);
+    // The guides of the fourth and fifth levels lead only into play.
+    PlayOn(game, 3);
+    std::map<int, int> guidesByLevel;
+    for (const Json& report : reports.Take()) {
+        const Json& properties = report["properties"];
+        if (report["event"] == "popupViewed" && properties["popupID"] == "FTUE_PlayNextLevel")
+            ++guidesByLevel[properties["levelNumber"].get<int>()];
+    }
+    using testing::Pair;
+    EXPECT_THAT(guidesByLevel, testing::ElementsAre(Pair(3, 1), Pair(4, 1), Pair(5, 1)));
+    EXPECT_EQ(User().CurrentLevelNumber(), 6);
+    EXPECT_EQ(game.Window(), WindowType::MainMenuScene);
 }
 
 TEST_F(BotTest, AfterAMonkeyThePlayerCanPlayOnAndNothingIsLeftRunning) {

@@ -89,6 +89,11 @@ int SecondsUntilDue() {
     return wait > 0 && wait < 6 * ZotTime::SecondsPerDay ? wait : 0;
 }
 
+/// A guide whose only way on is into the next level, which a player who meets it goes on to play.
+bool InvitesToPlay(OverlayType overlay) {
+    return overlay == OverlayType::GameIntroOverlay || overlay == OverlayType::FTUE_PlayNextLevel;
+}
+
 /// Takes what is offered on the menu and puts off the rest, but goes into no level. False if there is nothing to tap.
 bool TakeLeave(Driver& driver) {
     const auto buttons = view::Buttons();
@@ -142,7 +147,7 @@ void Act(Driver& driver, bool hadEnough, int& shopWasBareAt) {
 }  // namespace
 
 void PlayOn(Driver& driver, int levels) {
-    const int goal = User().CurrentLevelNumber() + levels;
+    int goal = User().CurrentLevelNumber() + levels;
     const auto isDone = [&] { return User().CurrentLevelNumber() >= goal || User().IsComplete(); };
 
     Json lastSave = User().AsJSONObject();
@@ -152,8 +157,12 @@ void PlayOn(Driver& driver, int levels) {
         return driver.Window() == WindowType::MainMenuScene && !UIManager::Instance->IsSwitchingScreens();
     };
     for (int leaving = 0;; driver.Wait(LookInterval)) {
-        // The menu's prompts that lead into the next level are left as they are.
         if (isDone() && isOnTheMenu()) {
+            // One more level, then, which is where the menu lets the player stop again.
+            if (InvitesToPlay(driver.Overlay())) {
+                goal = User().CurrentLevelNumber() + 1;
+                continue;
+            }
             // A prompt may come up a moment after the menu has, and a scene with nothing to tap plays to its end.
             const auto isPlayingOut = [&] {
                 return driver.Overlay() != OverlayType::Unconfigured && view::Buttons().empty();
@@ -161,7 +170,7 @@ void PlayOn(Driver& driver, int levels) {
             if (++leaving > 40) break;
             if (TakeLeave(driver) || isPlayingOut()) continue;
             driver.Wait(1.5);
-            if (!isOnTheMenu() || TakeLeave(driver) || isPlayingOut()) continue;
+            if (!isOnTheMenu() || InvitesToPlay(driver.Overlay()) || TakeLeave(driver) || isPlayingOut()) continue;
             break;
         }
         const double before = Clock::Get().Time();

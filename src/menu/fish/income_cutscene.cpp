@@ -1,6 +1,7 @@
 #include "menu/fish/income_cutscene.h"
 
 #include "menu/main_menu.h"
+#include "menu/panels/daily_puzzle_panel.h"
 #include "menu/shorthands.h"
 #include "tanks/overlays/cutscene_overlay.h"
 
@@ -33,6 +34,8 @@ void IncomeCutscene::Close() {
 
 Routine MainMenu::CheckForIncomeTicker(bool tryShowOverlayAfter) {
     co_await EndOfFrame();
+    // The daily puzzle's pop-ups hold it back, as they hold back the chain.
+    co_await Until([this] { return !dailyPuzzle->IsPopupOpen(); });
     if (isLeavingScreen || UI().IsShowingOverlay()) co_return;
     // A prompt that came due meanwhile, as with the happiness of a quest's reward, is offered once the count is over.
     const Action offerWhatIsDue{*this, &MainMenu::RunChainSoon};
