@@ -36,6 +36,13 @@ void AddGameOptions(CLI::App& app, EngineOptions& options) {
     app.add_flag("--debug", options.debug, "Offer the debug buttons and screens");
 }
 
+OptionFault DescribeOptionFault(const CLI::App& app, const CLI::ParseError& error) {
+    return {.message = std::string(Trim(CLI::FailureMessage::simple(&app, error))),
+            // The options as --help lists them, without the usage line, which a player at a launcher has no use for.
+            .boxMessage = fmt::format("{}\n\n{}", error.what(),
+                                      Trim(CLI::Formatter().make_groups(&app, CLI::AppFormatMode::Normal)))};
+}
+
 std::filesystem::path DefaultDataFolder() {
     for (const auto& [variable, below] : {std::pair("XDG_DATA_HOME", "quenzel"), {"HOME", ".local/share/quenzel"}}) {
         if (const char* folder = std::getenv(variable); folder && *folder) return std::filesystem::path(folder) / below;
