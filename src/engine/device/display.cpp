@@ -16,6 +16,7 @@ namespace quenzel {
 namespace {
 
 constexpr const char* OffscreenDriver = "offscreen";
+/// The least that the game can be played in, which a new window grows to unless the screen has no room for it.
 constexpr glm::ivec2 MinWindowSize{216, 384};
 /// The most of the desktop's usable width or height that a new window takes.
 constexpr float MaxDesktopShare = 0.92f;
@@ -180,7 +181,7 @@ WindowPlace FitWindow(glm::ivec2 size, const WindowPlace& usable, bool sizeAsked
     if (glm::any(glm::lessThan(fitted, MinWindowSize))) fitted = Scaled(size, MinWindowSize, Scaling::ToCover);
     if (glm::any(glm::greaterThan(fitted, room))) fitted = Scaled(size, room, Scaling::ToFitInside);
     if (fitted != size && sizeAsked) {
-        if (fitted.x < size.x)
+        if (glm::any(glm::lessThan(fitted, size)))
             Log::Warning("The screen has no room for a window of {}x{}, so it is {}x{}", size.x, size.y, fitted.x,
                          fitted.y);
         else
