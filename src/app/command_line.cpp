@@ -8,13 +8,17 @@
 namespace quenzel {
 namespace {
 
+constexpr int LeastSide = 90, MostSide = 8192;
+
 glm::ivec2 ParseSize(const std::string& text) {
-    constexpr int Least = 90, Most = 8192;
     const auto sides = Split(text, 'x');
-    const glm::ivec2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
-    if (sides.size() != 2 || glm::clamp(size, Least, Most) != size) {
+    const auto width = ParseInt(sides.front()), height = ParseInt(sides.back());
+    if (sides.size() != 2 || !width || !height)
+        throw CLI::ValidationError("--size", fmt::format("{} is not WIDTHxHEIGHT", text));
+    const glm::ivec2 size(*width, *height);
+    if (glm::clamp(size, LeastSide, MostSide) != size) {
         throw CLI::ValidationError("--size",
-                                   fmt::format("{} is not WIDTHxHEIGHT, each from {} to {}", text, Least, Most));
+                                   fmt::format("each side of {} must be from {} to {}", text, LeastSide, MostSide));
     }
     return size;
 }
@@ -27,9 +31,16 @@ void AddGameOptions(CLI::App& app, EngineOptions& options) {
         ->type_name("DIR");
     app.add_option_function<std::string>(
            "--size", [&options](const std::string& text) { options.windowPixels = ParseSize(text); },
-           "The window's size in pixels")
+           fmt::format("The window's size in pixels, each side from {} to {}", LeastSide, MostSide))
         ->type_name("WxH");
     app.add_flag("--debug", options.debug, "Offer the debug buttons and screens");
+}
+
+OptionFault DescribeOptionFault(const CLI::App& app, const CLI::ParseError& error) {
+    return {.message = std::string(Trim(CLI::FailureMessage::simple(&app, error))),
+            // The options as --help lists them, without the usage line, which a player at a launcher has no use for.
+            .boxMessage = fmt::format("{}\n\n{}", error.what(),
+                                      Trim(CLI::Formatter().make_groups(&app, CLI::AppFormatMode::Normal)))};
 }
 
 std::filesystem::path DefaultDataFolder() {

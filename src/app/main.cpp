@@ -6,7 +6,6 @@
 #include "app/game.h"
 #include "app/start_failure.h"
 #include "base/bad_input.h"
-#include "base/text.h"
 #include "engine/device/display.h"
 #include "engine/device/main_loop.h"
 #include "engine/resources/localisation.h"
@@ -22,7 +21,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         // The help that was asked for goes to standard output; a wrong option stops the start as bad input does.
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);
-        ReportStartFailure(Trim(CLI::FailureMessage::simple(&app, error)));
+        const OptionFault fault = DescribeOptionFault(app, error);
+        ReportStartFailure(fault.message, fault.boxMessage);
         return error.get_exit_code();
     }
 

@@ -30,10 +30,10 @@ bool ShowsStartFailureInABox(const StartSurroundings& surroundings) {
     return !surroundings.errorsReachATerminal && surroundings.hasDesktop && !surroundings.drawsOffscreen;
 }
 
-void ReportStartFailure(std::string_view message) {
+void ReportStartFailure(std::string_view message, std::string_view boxMessage) {
     fmt::print(stderr, "{}\n", message);
     if (!ShowsStartFailureInABox(CurrentSurroundings())) return;
-    ShowErrorBox("Quenzel", std::string(message));
+    ShowErrorBox("Quenzel", std::string(boxMessage));
 }
 
 }  // namespace quenzel

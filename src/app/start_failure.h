@@ -19,8 +19,12 @@ StartSurroundings CurrentSurroundings();
 /// there is a desktop to show it on.
 bool ShowsStartFailureInABox(const StartSurroundings& surroundings);
 
-/// Writes the message to standard error and, when `ShowsStartFailureInABox` says so, shows it in a box and waits
-/// for the player to close it.
-void ReportStartFailure(std::string_view message);
+/// Writes the message to standard error and, when `ShowsStartFailureInABox` says so, shows `boxMessage` in a box and
+/// waits for the player to close it.
+void ReportStartFailure(std::string_view message, std::string_view boxMessage);
+/// The same message in both.
+inline void ReportStartFailure(std::string_view message) {
+    ReportStartFailure(message, message);
+}
 
 }  // namespace quenzel

@@ -28,6 +28,11 @@ echo '{"all": {' >"$scratch/broken/text/en.json"
 expect "--bogus" "$game" --bogus
 expect "--bogus" "$drive" --bogus
 expect "12 is not WIDTHxHEIGHT" "$game" --size 12
+expect "each side of 10000x10000 must be from 90 to 8192" "$game" --size 10000x10000
+if ! "$game" --help | grep -q -- "--size WxH .* each side from 90 to 8192"; then
+    echo "FAILED: --help does not give the range of --size"
+    ((++failures))
+fi
 expect "$scratch/file" "$game" --data-dir "$scratch/file"
 expect "$scratch/file" "$drive" --data-dir "$scratch/file"
 expect "$scratch/file is no folder of assets" "$game" --data-dir "$scratch/data" --assets "$scratch/file"

@@ -50,9 +50,10 @@ struct PauseWitness : Component {
     std::vector<Clock::Instant> times;
 };
 
-TEST(WindowSize, FitsTheUsableAreaBothWaysKeepingItsShapeAndOnlyAnAskedSizeSaysSo) {
+TEST(WindowSize, KeepsItsShapeAtLeastAsLargeAsPlayableAndWithinTheUsableAreaAndOnlyAnAskedSizeSaysSo) {
     const WindowPlace fullHd{.size = {1920, 1080}}, fullHdWithPanel{.position = {0, 36}, .size = {1920, 1044}};
     const WindowPlace square{.size = {1280, 1024}}, squareWithPanel{.position = {0, 24}, .size = {1280, 1000}};
+    const WindowPlace xga{.size = {1024, 768}}, svga{.size = {800, 600}}, low{.size = {640, 400}};
     const struct {
         glm::ivec2 asked;
         WindowPlace usable;
@@ -68,6 +69,14 @@ TEST(WindowSize, FitsTheUsableAreaBothWaysKeepingItsShapeAndOnlyAnAskedSizeSaysS
         {{2400, 900}, square, false, {{51, 291}, {1177, 441}}, ""},
         {{1080, 1920}, squareWithPanel, true, {{381, 64}, {517, 920}}, "it is 517x920"},
         {{400, 700}, square, true, {{440, 162}, {400, 700}}, ""},
+        // Below the least size, 216x384, which the screen's room overrules.
+        {{2400, 900}, xga, true, {{41, 207}, {942, 353}}, "of 2400x900, so it is 942x353"},
+        {{2400, 900}, svga, true, {{32, 162}, {736, 276}}, "of 2400x900, so it is 736x276"},
+        {{300, 300}, square, true, {{448, 320}, {384, 384}}, "of 300x300 is too small to play in, so it is 384x384"},
+        {{300, 300}, xga, true, {{320, 192}, {384, 384}}, "so it is 384x384"},
+        {{300, 300}, svga, false, {{208, 108}, {384, 384}}, ""},
+        {{100, 200}, square, true, {{532, 296}, {216, 432}}, "of 100x200 is too small to play in, so it is 216x432"},
+        {{300, 300}, low, true, {{136, 16}, {368, 368}}, "of 300x300 is too small to play in, so it is 368x368"},
     };
     for (const auto& [asked, usable, sizeAsked, used, said] : cases) {
         Log::Recorder log;

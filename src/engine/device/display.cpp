@@ -16,6 +16,7 @@ namespace quenzel {
 namespace {
 
 constexpr const char* OffscreenDriver = "offscreen";
+/// The least that the game can be played in, which a new window grows to unless the screen has no room for it.
 constexpr glm::ivec2 MinWindowSize{216, 384};
 /// The most of the desktop's usable width or height that a new window takes.
 constexpr float MaxDesktopShare = 0.92f;
@@ -46,6 +47,20 @@ public:
     }
 };
 
+enum class Scaling { ToFitInside, ToCover };
+
+/// `size` made larger or smaller, keeping its shape, until it just fits inside `bounds` or just covers them, to the
+/// pixel: the side that decides is as long as its bound, and the other is rounded down.
+glm::ivec2 Scaled(glm::ivec2 size, glm::ivec2 bounds, Scaling scaling) {
+    // bounds.x / size.x < bounds.y / size.y, without rounding.
+    const bool widthMeetsItsBoundFirst = int64_t{bounds.x} * size.y < int64_t{bounds.y} * size.x;
+    const int side = widthMeetsItsBoundFirst == (scaling == Scaling::ToFitInside) ? 0 : 1, other = 1 - side;
+    glm::ivec2 scaled;
+    scaled[side] = bounds[side];
+    scaled[other] = std::max(static_cast<int>(int64_t{size[other]} * bounds[side] / size[side]), 1);
+    return scaled;
+}
+
 WindowPlace FitDesktop(glm::ivec2 size, bool sizeAsked) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
@@ -68,6 +83,9 @@ SDL_Window* OpenWindow(const std::string& title, bool visible, bool sizeAsked) {
     SDL_Window* window = SDL_CreateWindow(title.c_str(), place.position.x, place.position.y, place.size.x, place.size.y,
                                           SDL_WINDOW_OPENGL | flags);
     if (!window) throw BadInput("The game's window cannot be opened: {}", SDL_GetError());
+    // Never larger than the size it opened at, which would undo the fitting.
+    const glm::ivec2 least = glm::min(MinWindowSize, place.size);
+    SDL_SetWindowMinimumSize(window, least.x, least.y);
     return window;
 }
 
@@ -114,7 +132,6 @@ struct Display::Parts {
 Display::Display() : parts(std::make_unique<Parts>("", false, false)) {}
 
 Display::Display(const std::string& title, bool sizeAsked) : parts(std::make_unique<Parts>(title, true, sizeAsked)) {
-    SDL_SetWindowMinimumSize(parts->window.get(), MinWindowSize.x, MinWindowSize.y);
     SetIcon(parts->window.get());
     SDL_GL_SetSwapInterval(1);
     FitScreen();
@@ -158,12 +175,19 @@ Vec2 Display::WindowPoints() const {
 }
 
 WindowPlace FitWindow(glm::ivec2 size, const WindowPlace& usable, bool sizeAsked) {
-    const Vec2 shares = MaxDesktopShare * Vec2(usable.size) / Vec2(size);
-    const float share = std::min(shares.x, shares.y);
-    const glm::ivec2 fitted = share >= 1 ? size : glm::max(glm::ivec2(Vec2(size) * share), 1);
-    if (fitted != size && sizeAsked)
-        Log::Warning("The screen has no room for a window of {}x{}, so it is {}x{}", size.x, size.y, fitted.x,
-                     fitted.y);
+    const glm::ivec2 room(MaxDesktopShare * Vec2(usable.size));
+    // Where the least size and the screen disagree, the screen wins.
+    glm::ivec2 fitted = size;
+    if (glm::any(glm::lessThan(fitted, MinWindowSize))) fitted = Scaled(size, MinWindowSize, Scaling::ToCover);
+    if (glm::any(glm::greaterThan(fitted, room))) fitted = Scaled(size, room, Scaling::ToFitInside);
+    if (fitted != size && sizeAsked) {
+        if (glm::any(glm::lessThan(fitted, size)))
+            Log::Warning("The screen has no room for a window of {}x{}, so it is {}x{}", size.x, size.y, fitted.x,
+                         fitted.y);
+        else
+            Log::Warning("A window of {}x{} is too small to play in, so it is {}x{}", size.x, size.y, fitted.x,
+                         fitted.y);
+    }
     return {.position = usable.position + (usable.size - fitted) / 2, .size = fitted};
 }
 

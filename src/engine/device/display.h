@@ -15,8 +15,8 @@ class Display {
 public:
     /// One that is never seen and needs no desktop, for captures. Throws `BadInput` if OpenGL ES 3 cannot be had.
     Display();
-    /// A window of the screen's size, made smaller if the desktop has no room for it; `sizeAsked` says whether the
-    /// player chose that size, and so is told of a change. Throws `BadInput` if there is no desktop to open it on.
+    /// A window of the screen's size, or of one that `FitWindow` makes of it; `sizeAsked` says whether the player
+    /// chose that size, and so is told of a change. Throws `BadInput` if there is no desktop to open it on.
     Display(const std::string& title, bool sizeAsked);
     ~Display();
 
@@ -49,9 +49,9 @@ struct WindowPlace {
     bool operator==(const WindowPlace&) const = default;
 };
 
-/// Where a new window of `size` goes in the desktop's usable area: shrunk, keeping its shape, if it would take more
-/// than most of that area's width or height, and centred on it. Only a size that the player asked for says that it
-/// changed.
+/// Where a new window of `size` goes in the desktop's usable area, centred on it. Keeping its shape, it grows until it
+/// is nowhere below the least size that the game can be played in, and shrinks if it would take more than most of that
+/// area's width or height, which wins. Only a size that the player asked for says that it changed, and to what.
 WindowPlace FitWindow(glm::ivec2 size, const WindowPlace& usable, bool sizeAsked);
 
 /// Shows an error in a box of the desktop's own, and waits until the player closes it. It needs no `Display`.
