@@ -334,5 +334,26 @@ TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileStillHolds) {
     }
 }
 
+TEST_F(SettingsFileTest, NoDamageStopsAStartFromAFileThatBeginsAsOne) {
+    {
+        Driver game(options);
+        BecomeRegular(game, {.level = 43, .fish = 40, .decorations = 40});
+    }
+    const std::string written = ReadFile(file);
+    const std::string_view header(written.data(), 16);
+    Random chance(7);
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const std::string bytes = std::string(header) + Mutate(written.substr(header.size()), chance);
+        WriteFile(file, bytes);
+        std::optional<Driver> game;
+        ASSERT_NO_THROW(game.emplace(options)) << attempt;
+        EXPECT_THAT(game->log.errors, testing::Each(Not(HasSubstr("Unhandled exception")))) << attempt;
+        game.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("settings")) std::filesystem::remove(entry.path());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quenzel::test
