@@ -270,5 +270,90 @@ TEST_F(SettingsFileTest, ADamagedOneIsSetAsideAndWhatCanStillBeReadCarriesOn) {
     EXPECT_EQ(User().CurrentLevelNumber(), 24);
 }
 
+TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileStillHolds) {
+    constexpr std::size_t PageSize = 4096;
+    std::string staleLog;
+    int firstLogin = 0;
+    {
+        Driver game(options);
+        BecomeRegular(game, {.level = 42});
+        firstLogin = User().UserStats.FirstLogin;
+        game.Tap("Play");
+        game.Await(WindowType::PuzzleScene);
+        // The log of one word at level 42, which the file that comes later outdates.
+        Settings::Get().Sync();
+        game.Spell(game.Unfound().front());
+        staleLog = ReadFile(file.string() + "-wal");
+        // A veteran's save outgrows a page: it and the copy that last loaded lie on pages of their own.
+        BecomeRegular(game, {.level = 43, .fish = 40, .decorations = 40});
+    }
+    const std::string written = ReadFile(file);
+    const std::size_t pages = written.size() / PageSize;
+    const std::size_t gamePage = written.rfind(R"(SAVE{"SaveVersion")") / PageSize;
+    ASSERT_NE(written.find(R"(SAVE.LastGood{"SaveVersion")") / PageSize, gamePage);
+    const auto pageCount = [](std::string& bytes, std::uint32_t count) {
+        for (int i = 0; i < 4; ++i) bytes[28 + i] = static_cast<char>(count >> (24 - 8 * i));
+    };
+
+    struct Damage {
+        std::string name;
+        std::function<void(std::string&)> apply;
+    };
+    std::vector<Damage> damages = {
+        {"the saved game's page zeroed",
+         [&](std::string& bytes) { bytes.replace(gamePage * PageSize, PageSize, PageSize, '\0'); }},
+        {"cut at a page's end", [&](std::string& bytes) { bytes.resize((pages - 1) * PageSize); }},
+        {"a page count too high", [&](std::string& bytes) { pageCount(bytes, pages + 3); }},
+        {"a page count too low", [&](std::string& bytes) { pageCount(bytes, 1); }},
+        {"a stale log beside it", [&](std::string&) { WriteFile(file.string() + "-wal", staleLog); }},
+        {"page 1 overwritten after the header's text",
+         [](std::string& bytes) {
+             for (std::size_t at = 16; at < PageSize; ++at) bytes[at] = static_cast<char>(at * 7919);
+         }},
+    };
+    for (const int at : {16, 17, 18, 19, 20, 21, 22, 23, 47}) {
+        damages.push_back({fmt::format("header byte {} flipped", at), [at](std::string& bytes) { bytes[at] ^= 0xff; }});
+    }
+
+    const std::filesystem::path damagedCopy = folder.Path() / "settings-damaged-1.db";
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::string bytes = written;
+        damage.apply(bytes);
+        WriteFile(file, bytes);
+        {
+            Driver game(options);
+            game.Wait(1);
+            EXPECT_EQ(User().CurrentLevelNumber(), 43);
+            EXPECT_EQ(User().UserStats.FirstLogin, firstLogin);
+            EXPECT_TRUE(game.Shows("kept as settings-damaged-1.db"));
+            EXPECT_EQ(ReadFile(damagedCopy), bytes);
+            EXPECT_THAT(game.log.errors, testing::IsEmpty());
+        }
+        for (const char* end : {"", "-wal"}) std::filesystem::remove(damagedCopy.string() + end);
+    }
+}
+
+TEST_F(SettingsFileTest, NoDamageStopsAStartFromAFileThatBeginsAsOne) {
+    {
+        Driver game(options);
+        BecomeRegular(game, {.level = 43, .fish = 40, .decorations = 40});
+    }
+    const std::string written = ReadFile(file);
+    const std::string_view header(written.data(), 16);
+    Random chance(7);
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const std::string bytes = std::string(header) + Mutate(written.substr(header.size()), chance);
+        WriteFile(file, bytes);
+        std::optional<Driver> game;
+        ASSERT_NO_THROW(game.emplace(options)) << attempt;
+        EXPECT_THAT(game->log.errors, testing::Each(Not(HasSubstr("Unhandled exception")))) << attempt;
+        game.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("settings")) std::filesystem::remove(entry.path());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quenzel::test

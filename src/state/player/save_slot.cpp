@@ -25,10 +25,23 @@ std::string FreeUnreadableKey() {
     }
 }
 
+/// The last copy that loaded, if there is one, takes the saved game's place.
+void PutLastGoodInPlace() {
+    Settings& settings = Settings::Get();
+    settings.Remove(GameKey);
+    if (settings.Has(LastGoodKey)) settings.SetText(GameKey, TextAt(LastGoodKey));
+    settings.Remove(LastGoodKey);
+}
+
 }  // namespace
 
 Json Load() {
     Settings& settings = Settings::Get();
+    // As a rescued settings file can be, that lost the saved game's row but kept this one's.
+    if (!settings.Has(GameKey) && settings.Has(LastGoodKey)) {
+        Log::Warning("The saved game is missing, and the last copy that loaded takes its place");
+        PutLastGoodInPlace();
+    }
     if (!settings.Has(GameKey)) return nullptr;
 
     const std::string text = TextAt(GameKey);
@@ -42,9 +55,7 @@ Json Load() {
         Log::Error("{}. It is kept under \"{}\" in the settings.", error.what(), keptAs);
     }
 
-    settings.Remove(GameKey);
-    if (settings.Has(LastGoodKey)) settings.SetText(GameKey, TextAt(LastGoodKey));
-    settings.Remove(LastGoodKey);
+    PutLastGoodInPlace();
     return Load();
 }
 

@@ -13,7 +13,7 @@ inline constexpr const char* LastGoodKey = "SAVE.LastGood";
 inline constexpr const char* UnreadableKeyPrefix = "SAVE.Unreadable";
 
 /// The saved game, or null. One that cannot be read is logged and moved to another key, and the last copy that
-/// loaded takes its place.
+/// loaded takes its place, as it does where the saved game is missing.
 Json Load();
 
 }  // namespace quenzel::SaveSlot
