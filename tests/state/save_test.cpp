@@ -87,6 +87,15 @@ TEST_F(SaveTest, AnUnreadableSaveIsKeptAndTheLastGoodOneTakesOver) {
     EXPECT_EQ(Settings::Get().GetText("SAVE.Unreadable2"), R"({"SaveVersion":2,"CC":{"C)");
 }
 
+TEST_F(SaveTest, AResetOfProgressLeavesNoEarlierGameToComeBack) {
+    FinishLevels(2);
+    Restart();
+    ASSERT_TRUE(Settings::Get().Has(SaveSlot::LastGoodKey));
+    User().ResetProgress();
+    Restart();
+    EXPECT_EQ(User().CurrentProgressionLevelIndex, 0);
+}
+
 TEST_F(SaveTest, ABadRecordCostsOnlyItself) {
     RestartFrom(R"({"CC": {"SH": 33}, "L": -4, "APCR": [{"T": "Gold", "N": 1}, {"T": "Buck", "N": 2}],
                     "Tanks": {"T": [{}, {}, {"FGP": 8}], "F": [{"T": "Kraken", "NRR": 9}, {"T": "Tang"}]}})");

@@ -113,7 +113,9 @@ void UserState::ResetProgress() {
     CurrentProgressionLevelIndex = 0;
     HasSpentStaminaForCurrentLevel = false;
     ResetCurrentLevel();
+    // The last good copy goes too, or the next start would take it for a saved game that was lost.
     Settings::Get().Remove(SaveSlot::GameKey);
+    Settings::Get().Remove(SaveSlot::LastGoodKey);
 }
 
 void UserState::LoadPrefs() {
