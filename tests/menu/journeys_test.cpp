@@ -1,10 +1,12 @@
 #include "driver/levels.h"
+#include "progression/daily/daily_reward_gems.h"
 #include "state/design/design_information.h"
 #include "state/helpers/lists.h"
 #include "state/helpers/zot_time.h"
 #include "support/menu_test.h"
 #include "support/reports.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
+#include "tanks/tooltips/tooltip_layer.h"
 
 namespace quenzel {
 namespace {
@@ -14,6 +16,8 @@ using enum OverlayType;
 /// A player who does whatever the game suggests.
 class JourneyTest : public test::MenuTest {
 protected:
+    using MenuTest::MenuTest;
+
     /// Plays levels and answers prompts until the condition holds.
     void FollowUntil(const std::function<bool()>& arrived) {
         for (int looks = 0; !arrived(); ++looks) {
@@ -188,6 +192,111 @@ TEST_F(JourneyTest, ThreeDaysBringThreePuzzlesThreeCatchesAndAStreakReward) {
     }
     EXPECT_THAT(seen, testing::Contains(FTUE_PlayDailyPuzzle));
     EXPECT_EQ(User().CurrentLevelNumber(), 24);
+}
+
+/// What the daily rewards have paid so far.
+struct DailyPay {
+    int catches = 0, hints = 0, bucks = 0, gifts = 0, puzzles = 0, streaks = 0;
+
+    DailyPay operator-(const DailyPay& earlier) const {
+        return {catches - earlier.catches, hints - earlier.hints,     bucks - earlier.bucks,
+                gifts - earlier.gifts,     puzzles - earlier.puzzles, streaks - earlier.streaks};
+    }
+    bool operator==(const DailyPay&) const = default;
+    friend void PrintTo(const DailyPay& pay, std::ostream* out) {
+        *out << fmt::format("catches {}, hints {}, bucks {}, gifts {}, puzzles {}, streaks {}", pay.catches, pay.hints,
+                            pay.bucks, pay.gifts, pay.puzzles, pay.streaks);
+    }
+};
+
+/// A player who takes every daily reward there is at each start, whatever the clock reads. They began the day before.
+class DailyRewardTest : public JourneyTest {
+protected:
+    DailyRewardTest() : JourneyTest({.simulatedStart = Driver::DefaultStart - std::chrono::days(1)}) {}
+
+    static std::shared_ptr<Fish> Giver() { return *std::ranges::find(Tanks().Fish, "RoyalGramma", &Fish::FishId); }
+
+    DailyPay Paid() const {
+        const UserStats& stats = User().UserStats;
+        return {stats.NumberOfDailyBoxesOpened, stats.NumberOfDailyHintRefreshes, bucks, gifts,
+                stats.DailyPuzzlesCompleted,    User().DailyPuzzleStreaksComplete};
+    }
+
+    void TakeEveryDailyReward() {
+        FollowToTheMenu();
+        if (game.CanTap("DailyPuzzle")) {
+            game.Tap("DailyPuzzle");
+            game.Await(WindowType::PuzzleScene);
+            SolveLevel(game);
+            game.Tap("Continue");
+            game.Await(WindowType::MainMenuScene);
+            FollowToTheMenu();
+        }
+        if (game.CanTap("StreakReward")) {
+            game.Tap("StreakReward");
+            FollowToTheMenu();
+        }
+        const int fish = Tanks().NumberOfFish();
+        game.Tap("DailyCatch");
+        FollowUntil(
+            [this, fish] { return Tanks().NumberOfFish() > fish || game.Overlay() == GernericSingleButtonOverlay; });
+        FollowToTheMenu();
+
+        const int shells = User().Shells.Currency();
+        TooltipLayer::Get().OnFishTapped(*FishTankPlayArea::Kept()->AgentOf(Giver()));
+        gifts += (User().Shells.Currency() - shells) / Giver()->GetGeneratedRewards().front().amount;
+        const int wallet = User().Bucks.Currency();
+        game.Tap("Extras");
+        game.Wait(0.5);
+        if (game.CanTap("FreeGems")) game.Tap("FreeGems");
+        bucks += (User().Bucks.Currency() - wallet) / DailyRewardGems::RewardBucks;
+        game.Tap("Close");
+    }
+
+    static constexpr DailyPay Day{1, 1, 1, 1, 1, 0}, None{};
+
+    /// Starts on days counted from the first, at whole hours.
+    struct Start {
+        int day, hour;
+        DailyPay paid;
+    };
+
+    void ExpectEachStartToPay(const std::vector<Start>& starts) {
+        using namespace std::chrono;
+        Arrive({}, [] { Giver()->NextRewardReady = 1; });
+        DailyPay before = Paid();
+        for (const auto& [day, hour, paid] : starts) {
+            SCOPED_TRACE(fmt::format("day {} at {}:00", day, hour));
+            game.Restart(floor<days>(Driver::DefaultStart) + days(day) + hours(hour));
+            TakeEveryDailyReward();
+            EXPECT_EQ(Paid() - before, paid);
+            before = Paid();
+        }
+    }
+
+    int bucks = 0, gifts = 0;
+};
+
+TEST_F(DailyRewardTest, EachDayPaysOnceHoweverOftenTheClockGoesBackToItAndOnAgain) {
+    // The first day's puzzle and the second's complete the first streak.
+    ExpectEachStartToPay({{0, 12, Day},
+                          {1, 12, {1, 1, 1, 1, 1, 1}},
+                          {0, 13, None},
+                          {1, 13, None},
+                          {0, 14, None},
+                          {1, 14, None},
+                          {2, 12, Day}});
+}
+
+TEST_F(DailyRewardTest, AClockPutRightFromAYearAheadOpensTheDaysBetweenButNotThoseThatItPaid) {
+    // Put right, the clock takes what was paid a year ahead as today's; the next day's puzzle completes a streak.
+    ExpectEachStartToPay({{365, 12, Day},
+                          {0, 12, None},
+                          {1, 12, {1, 1, 1, 1, 1, 1}},
+                          {0, 13, None},
+                          {1, 13, None},
+                          {365, 12, None},
+                          {366, 12, Day}});
 }
 
 }  // namespace

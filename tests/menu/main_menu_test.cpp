@@ -218,6 +218,7 @@ TEST_F(MenuTest, WhatCameDueBehindTheIncomeCutsceneIsOfferedWhenItCloses) {
         Arrive(veteran, [edit] {
             edit();
             User().LastHintRefreshDate = 0;
+            User().HintRefreshDays = PaidDays();
             Quests().completedObjectivesCount = 0;
             Quests().TryStartObjectives(ZotTime::CurrentClientTime(), false);
             Quests().progresses.at(0).progress = 1000;

@@ -179,6 +179,20 @@ TEST_F(GiftTest, TheFreeBucksAreSavedAndComeBackAfterTwelveHours) {
     EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
 }
 
+TEST_F(GiftTest, TheFreeBucksComeOnceADayWhenTheirWaitEndsBeforeMidnight) {
+    Arrive({.bucks = 0});
+    game.Away(20 * 3600);
+    TapExtra("FreeGems");
+    EXPECT_EQ(User().Bucks.Currency(), DailyRewardGems::RewardBucks);
+    Clock::Get().Skip(12 * 3600 + 60);
+    EXPECT_FALSE(DailyRewardGems::Get().RewardAviable());
+    Clock::Get().Skip(DailyPuzzleManager::SecondsUntilNextDailyPuzzle() - 1);
+    EXPECT_EQ(DailyRewardGems::Get().GetCooldownShort(), "0:0");
+    EXPECT_FALSE(DailyRewardGems::Get().RewardAviable());
+    Clock::Get().Skip(1);
+    EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
+}
+
 TEST_F(GiftTest, EachLookAtTheFreeBucksLogsWhenTheyAreDue) {
     Arrive();
     Settings::Get().SetText(DailyRewardGems::PrefsKey, "2025-03-03 20:00:00");

@@ -1,3 +1,5 @@
+#include "base/json.h"
+#include "state/helpers/paid_days.h"
 #include "state/helpers/zot_time.h"
 #include "state/puzzles/puzzle_manager.h"
 #include "support/state_test.h"
@@ -126,6 +128,29 @@ TEST_P(DailyTest, AFishYieldsFromALocalMidnight) {
     EXPECT_EQ(User().Bucks.Currency(), 204);
     EXPECT_EQ(User().Shells.Currency(), 100);
     EXPECT_EQ(oyster.NextRewardReady, ZotTime::SecondsFromNow(3 * Day));
+}
+
+TEST(PaidDaysTest, DaysJoinIntoRunsAndTheEarliestRunsJoinWhenThereAreTooMany) {
+    const struct {
+        std::vector<int> days;
+        const char* runs;
+    } cases[] = {
+        {{10, 12, 11}, "[[10,12]]"},
+        {{5, 3, 1, 4}, "[[1,1],[3,5]]"},
+        {{18, 16, 14, 12, 10, 8, 6, 4, 2}, "[[2,4],[6,6],[8,8],[10,10],[12,12],[14,14],[16,16],[18,18]]"},
+    };
+    for (const auto& [days, runs] : cases) {
+        PaidDays paid;
+        for (const int day : days) paid.Add(day);
+        EXPECT_EQ(WriteJson(paid.AsJSONArray()), runs);
+        EXPECT_EQ(WriteJson(PaidDays(paid.AsJSONArray()).AsJSONArray()), runs);
+    }
+
+    const PaidDays read(ParseJson(R"([[30,20],[7,9],"x",[5],[1,2],[3,4],[8,12]])", ""));
+    EXPECT_EQ(WriteJson(read.AsJSONArray()), "[[1,4],[7,12]]");
+    EXPECT_TRUE(read.Has(4) && !read.Has(5) && read.Has(12) && !read.Has(13));
+    EXPECT_EQ(read.FirstUnpaidFrom(2), 5);
+    EXPECT_EQ(read.FirstUnpaidFrom(6), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, DailyTest, testing::Values(-8, 9));

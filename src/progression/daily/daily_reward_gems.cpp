@@ -1,5 +1,7 @@
 #include "progression/daily/daily_reward_gems.h"
 
+#include "base/bad_input.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/resources/settings.h"
@@ -34,6 +36,16 @@ std::optional<ZotTime::DateTime> ReadTime(const std::string& text) {
     return WriteTime(time) == text ? std::optional(time) : std::nullopt;
 }
 
+PaidDays ReadDays(const std::string& text) {
+    if (text.empty()) return {};
+    try {
+        return PaidDays(ParseJson(text, DailyRewardGems::DaysKey));
+    } catch (const BadInput& error) {
+        Log::Warning("{}: the free bucks are read as never taken", error.what());
+        return {};
+    }
+}
+
 }  // namespace
 
 DailyRewardGems& DailyRewardGems::Get() {
@@ -43,6 +55,7 @@ DailyRewardGems& DailyRewardGems::Get() {
 }
 
 void DailyRewardGems::LoadPrefs() {
+    paidDays = ReadDays(Settings::Get().GetText(DaysKey));
     const auto stored = ReadTime(Settings::Get().GetText(PrefsKey));
     _bonusGetTime = stored.value_or(ZotTime::Now());
     if (stored) {
@@ -58,17 +71,25 @@ void DailyRewardGems::LoadPrefs() {
 
 void DailyRewardGems::SavePrefs() const {
     Settings::Get().SetText(PrefsKey, WriteTime(_bonusGetTime));
+    if (!paidDays.IsEmpty()) Settings::Get().SetText(DaysKey, WriteJson(paidDays.AsJSONArray()));
     Settings::Get().Save();
 }
 
 bool DailyRewardGems::RewardAviable() const {
-    Log::Info("The free bucks are due at {}", WriteTime(_bonusGetTime));
-    return ZotTime::Now() >= _bonusGetTime;
+    const ZotTime::DateTime due = DueTime();
+    Log::Info("The free bucks are due at {}", WriteTime(due));
+    return ZotTime::Now() >= due;
+}
+
+ZotTime::DateTime DailyRewardGems::DueTime() const {
+    const int day = paidDays.FirstUnpaidFrom(UserState::CurrentDailyBoxDate());
+    return std::max(_bonusGetTime, ZotTime::DateTime(local_days(days(day))));
 }
 
 void DailyRewardGems::GetDailyReward() {
     UserState::Instance->Bucks.AddCurrency(RewardBucks);
     UserState::Instance->SaveState();
+    paidDays.Add(UserState::CurrentDailyBoxDate());
     AddRewardCooldown();
     ActiveTuttorial = false;
 }
@@ -79,7 +100,7 @@ void DailyRewardGems::AddRewardCooldown() {
 }
 
 std::string DailyRewardGems::GetCooldownShort() const {
-    const hh_mm_ss left(floor<seconds>(_bonusGetTime - ZotTime::Now()) % days(1));
+    const hh_mm_ss left(floor<seconds>(DueTime() - ZotTime::Now()) % days(1));
     return fmt::format("{}:{}", left.hours().count(), left.minutes().count());
 }
 

@@ -4,16 +4,20 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "state/helpers/paid_days.h"
 #include "state/helpers/zot_time.h"
 
 namespace quenzel {
 
 class Text;
 
-/// The timer of the free bucks. It is kept in the settings, apart from the saved game.
+/// The timer of the free bucks. It is kept in the settings, apart from the saved game. The bucks come a whole wait
+/// after they were last taken, and on a day on which they have not been taken yet.
 class DailyRewardGems : public Component {
 public:
     static constexpr std::string_view PrefsKey = "DailyRewardGemsData";
+    /// The days on which they were taken.
+    static constexpr std::string_view DaysKey = "DailyRewardGemsDays";
     static constexpr int RewardBucks = 100;
     static constexpr std::chrono::hours _rewardCooldownHours{12};
 
@@ -31,12 +35,15 @@ public:
     void AddRewardCooldown();
     /// "3:7" for three hours and seven minutes.
     std::string GetCooldownShort() const;
+    /// The end of the wait, or the start of the first day after it on which they have not been taken.
+    ZotTime::DateTime DueTime() const;
 
     /// Whether the panel explains itself, as it does until the first reward.
     bool ActiveTuttorial = false;
 
 private:
     ZotTime::DateTime _bonusGetTime = ZotTime::ZeroDateTime;
+    PaidDays paidDays;
 };
 
 /// Offers the free bucks, or counts down to them.

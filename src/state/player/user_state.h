@@ -10,6 +10,7 @@
 
 #include "engine/scene/singleton.h"
 #include "platform/store.h"
+#include "state/helpers/paid_days.h"
 #include "state/player/user_currency.h"
 #include "state/player/user_reward_ad_state.h"
 #include "state/player/user_stats.h"
@@ -238,9 +239,14 @@ public:
     /// Game-clock seconds.
     int DailyPuzzleUnlockDate = 0;
     int DailyPuzzleStreaksComplete = 0;
+    /// The days whose daily puzzle has been paid.
+    PaidDays DailyPuzzleDays;
     /// Day numbers.
     int LastDailyBoxDate = 0;
     int LastHintRefreshDate = 0;
+    /// Every day on which each was paid: the two dates above are read back to today when the clock is put back.
+    PaidDays DailyBoxDays;
+    PaidDays HintRefreshDays;
     bool HasDailyBasicHint = false;
     bool HasDailyRocketHint = false;
     bool HasDailyBullseyeHint = false;

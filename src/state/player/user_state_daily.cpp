@@ -19,7 +19,8 @@ int UserState::CurrentDailyBoxDate(int localTimestamp) {
 
 DailyBoxState UserState::GetDailyBoxState() const {
     if (CurrentLevelNumber() < DesignInformation::Instance->DailyBoxUnlockedLevel) return DailyBoxState::Locked;
-    return LastDailyBoxDate < CurrentDailyBoxDate() ? DailyBoxState::Available : DailyBoxState::Collected;
+    const int today = CurrentDailyBoxDate();
+    return LastDailyBoxDate < today && !DailyBoxDays.Has(today) ? DailyBoxState::Available : DailyBoxState::Collected;
 }
 
 int UserState::SecondsUntilNextDailyBox() const {
@@ -33,13 +34,14 @@ std::optional<Reward> UserState::GetDailyBoxReward() const {
 void UserState::CollectDailyBox(const std::optional<Reward>& reward) {
     if (reward) AddReward(*reward, false);
     LastDailyBoxDate = CurrentDailyBoxDate();
+    DailyBoxDays.Add(LastDailyBoxDate);
     UserStats.DidOpenDailyBox();
     SaveState();
     UserStats.UpdateMixpanelPerson(false);
 }
 
 /// What the last visit left ahead is read as done today, so nothing is paid twice, and each wait runs no longer than a
-/// full one from now.
+/// full one from now. The days paid ahead stay paid, so that none pays again when the clock comes round to it.
 void UserState::CatchUpWithClock() {
     // A box that was never opened is due, as it is for a new player.
     const int boxDay = CurrentDailyBoxDate() - (UserStats.NumberOfDailyBoxesOpened > 0 ? 0 : 1);
@@ -63,9 +65,10 @@ int UserState::CurrentHintRefreshDate(int localTimestamp) {
 
 bool UserState::TryHintRefresh() {
     const int today = CurrentHintRefreshDate();
-    if (LastHintRefreshDate >= today) return false;
+    if (LastHintRefreshDate >= today || HintRefreshDays.Has(today)) return false;
 
     LastHintRefreshDate = today;
+    HintRefreshDays.Add(today);
     UserStats.OnDailyHintsRefreshed();
     for (bool* hasHint : {&HasDailyBasicHint, &HasDailyRocketHint, &HasDailyBullseyeHint}) {
         if (!std::exchange(*hasHint, true)) UserStats.OnDailyHintGiven();
@@ -96,7 +99,8 @@ void UserState::BeginDailyPuzzle(const Puzzle& puzzle) {
 }
 
 bool UserState::IsDailyPaymentDue() const {
-    return DailyPuzzleState && DailyPuzzleState->IsComplete && !DailyPuzzleState->IsPaid;
+    return DailyPuzzleState && DailyPuzzleState->IsComplete && !DailyPuzzleState->IsPaid &&
+           !DailyPuzzleDays.Has(DailyPuzzleState->StartDay);
 }
 
 /// Pays, at the start, for a daily puzzle that the last run left between its last word and its celebration, so no

@@ -106,10 +106,12 @@ bool UserState::IsPuzzleComplete(int index) const {
 
 bool UserState::PuzzleIsComplete(PuzzleStatePtr state) {
     const Puzzle& puzzle = *state->Puzzle;
-    const bool isDue =
-        puzzle.IsProgressionPuzzle() ? state == currentProgressionLevel && !IsComplete() : !state->IsPaid;
+    const bool isDue = puzzle.IsProgressionPuzzle() ? state == currentProgressionLevel && !IsComplete()
+                       : puzzle.IsDailyPuzzle       ? !state->IsPaid && !DailyPuzzleDays.Has(state->StartDay)
+                                                    : !state->IsPaid;
     if (!isDue) return false;
     state->IsPaid = true;
+    if (puzzle.IsDailyPuzzle) DailyPuzzleDays.Add(state->StartDay);
 
     const std::optional<Reward> dailyReward = puzzle.IsDailyPuzzle ? GetDailyPuzzleReward() : std::nullopt;
     if (dailyReward) AddReward(*dailyReward, true);

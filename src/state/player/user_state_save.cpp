@@ -12,7 +12,7 @@
 namespace quenzel {
 namespace {
 
-constexpr int MostSavedKeys = 58;
+constexpr int MostSavedKeys = 61;
 /// Written only between a daily puzzle's last word and its payment.
 constexpr const char* DailyPaymentDueKey = "DPDUE";
 
@@ -118,12 +118,15 @@ Json UserState::AsJSONObject() {
     saved["L"] = CurrentProgressionLevelIndex;
     saved["SCL"] = HasSpentStaminaForCurrentLevel;
     if (LastDailyBoxDate > 0) saved["DB"] = LastDailyBoxDate;
+    if (!DailyBoxDays.IsEmpty()) saved["DBP"] = DailyBoxDays.AsJSONArray();
     if (LastHintRefreshDate > 0) saved["HRD"] = LastHintRefreshDate;
+    if (!HintRefreshDays.IsEmpty()) saved["HRP"] = HintRefreshDays.AsJSONArray();
     WritePrompts(*this, saved);
     WritePurchases(*this, saved);
     WriteDailyPuzzle(saved);
     saved["DPUD"] = DailyPuzzleUnlockDate;
     saved["DPSC"] = DailyPuzzleStreaksComplete;
+    if (!DailyPuzzleDays.IsEmpty()) saved["DPP"] = DailyPuzzleDays.AsJSONArray();
     saved["Events"] = UserEventState->AsJSONObject();
     saved["Offers"] = LimitedTimeOfferManager->AsJSONObject();
     saved["ABT"] = Json::object();  // The player is in no A/B test.
@@ -160,8 +163,11 @@ void UserState::LoadSavedState(const Json& saved) {
     BrainLevel = AsInt(Member(saved, "BL"));
     LastDailyBoxDate = AsInt(Member(saved, "DB"));
     LastHintRefreshDate = AsInt(Member(saved, "HRD"));
+    DailyBoxDays = PaidDays(Member(saved, "DBP"));
+    HintRefreshDays = PaidDays(Member(saved, "HRP"));
     DailyPuzzleUnlockDate = AsInt(Member(saved, "DPUD"));
     DailyPuzzleStreaksComplete = AsInt(Member(saved, "DPSC"));
+    DailyPuzzleDays = PaidDays(Member(saved, "DPP"));
     AccumulatedPuzzleClusterRewards = ReadRewards(Member(saved, "APCR"));
     for (const std::string& key : ReadTexts(Member(saved, "SK"))) SetKey(key);
     SelectedPortrait = AsText(Member(saved, "SP"));
@@ -215,8 +221,12 @@ void UserState::LoadDailyPuzzle(const Json& saved) {
     DailyPuzzleState = std::make_shared<UserPuzzleState>(puzzle, Member(saved, "DP"));
     DailyPuzzleState->StartDay = day;
     DailyPuzzleState->IsPaid = DailyPuzzleState->IsComplete && !isPaymentDue;
-    // The progress of another day's puzzle goes, as it would have at the turn of that day.
-    if (isReadAsToday && DailyPuzzleState->DidPuzzleChangeChecksum()) DailyPuzzleState.reset();
+    // The progress of another day's puzzle goes, as it would have at the turn of that day; a finished one is today's.
+    if (isReadAsToday && DailyPuzzleState->DidPuzzleChangeChecksum()) {
+        DailyPuzzleState.reset();
+    } else if (isReadAsToday && DailyPuzzleState->IsPaid) {
+        DailyPuzzleDays.Add(day);
+    }
 }
 
 }  // namespace quenzel

@@ -53,7 +53,8 @@ DailyPuzzleStatus GetDailyPuzzleStatus(UserState& user, int daysFromNow) {
     }
 
     const Puzzle& puzzle = GetPuzzleForDay(user.UserStats, day);
-    const bool isDone = daysFromNow == 0 && user.HoldsTodaysProgress(puzzle) && user.DailyPuzzleState->IsComplete;
+    const bool isDone = daysFromNow == 0 && ((user.HoldsTodaysProgress(puzzle) && user.DailyPuzzleState->IsComplete) ||
+                                             user.DailyPuzzleDays.Has(day));
     return isDone ? DailyPuzzleStatus::TodayComplete : DailyPuzzleStatus::Available;
 }
 

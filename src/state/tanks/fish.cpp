@@ -25,14 +25,16 @@ Fish::Fish(const Json& saved)
     : FishId(AsText(Member(saved, "T"))),
       FeedsSinceLastCollect(AsInt(Member(saved, "FSLT"))),
       CollectsSinceLastGrowth(AsInt(Member(saved, "CSLG"))),
-      NextRewardReady(AsInt(Member(saved, "NRR"))) {}
+      NextRewardReady(AsInt(Member(saved, "NRR"))),
+      RewardDays(Member(saved, "RD")) {}
 
 Json Fish::AsJSONObject() const {
-    Json saved = ObjectWithRoom(4);
+    Json saved = ObjectWithRoom(5);
     saved["T"] = FishId;
     saved["FSLT"] = FeedsSinceLastCollect;
     saved["CSLG"] = CollectsSinceLastGrowth;
     saved["NRR"] = NextRewardReady;
+    if (!RewardDays.IsEmpty()) saved["RD"] = RewardDays.AsJSONArray();
     return saved;
 }
 
@@ -47,7 +49,8 @@ void Fish::CatchUpWithClock() {
 }
 
 bool Fish::IsRewardReady() const {
-    return !FishConfig().RewardGenerators.empty() && ZotTime::CurrentClientTime() >= NextRewardReady;
+    return !FishConfig().RewardGenerators.empty() && ZotTime::CurrentClientTime() >= NextRewardReady &&
+           !RewardDays.Has(UserState::CurrentDailyBoxDate());
 }
 
 std::vector<Reward> Fish::GetGeneratedRewards() const {
@@ -64,6 +67,7 @@ void Fish::CollectRewardGenerators(bool hidden) {
     for (const Reward& reward : rewards) user.AddReward(reward, hidden);
     Reporter().TrackCollectFromFish(user, rewards, *this);
     NextRewardReady = NextRewardTime(FishConfig());
+    RewardDays.Add(UserState::CurrentDailyBoxDate());
 }
 
 void Fish::WasFed() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "state/design/fish_config.h"
+#include "state/helpers/paid_days.h"
 
 namespace quenzel {
 
@@ -19,6 +20,7 @@ struct Fish {
     const quenzel::FishConfig& FishConfig() const;
     int SellPriceShells() const { return FishConfig().SellPriceShells(); }
 
+    /// Once the wait is over, on a day on which it has not given its reward yet.
     bool IsRewardReady() const;
     std::vector<Reward> GetGeneratedRewards() const;
     /// Credits the generated rewards and starts the wait for the next. It neither tests readiness nor saves.
@@ -41,6 +43,8 @@ struct Fish {
     int CollectsSinceLastGrowth = 0;
     /// Game-clock seconds; the largest integer for a fish that yields nothing.
     int NextRewardReady = MaxInt;
+    /// The days on which it gave its reward, none of which gives it again.
+    PaidDays RewardDays;
     bool DoNotSave = false;
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "base/json_fwd.h"
+
+namespace quenzel {
+
+/// The calendar days on which one daily reward has been paid, so that none of them pays again, however the clock moves
+/// between them. A clock that was put back finds the days that it paid ahead still paid when it comes to them, and the
+/// days between open.
+class PaidDays {
+public:
+    /// Past so many runs of days the two earliest become one, which counts the days between them as paid too: they are
+    /// long gone, unless the clock is put back that far.
+    static constexpr int MostRuns = 8;
+
+    PaidDays() = default;
+    /// Pairs of day numbers, [first, last]; a pair that is not two numbers in order is left out.
+    explicit PaidDays(const Json& saved);
+    Json AsJSONArray() const;
+
+    bool IsEmpty() const { return runs.empty(); }
+    bool Has(int day) const;
+    void Add(int day);
+    /// The first day from `day` on that has not been paid.
+    int FirstUnpaidFrom(int day) const;
+
+private:
+    using Run = std::pair<int, int>;
+
+    void KeepFewRuns();
+
+    /// In order, and neither overlapping nor touching.
+    std::vector<Run> runs;
+};
+
+}  // namespace quenzel
