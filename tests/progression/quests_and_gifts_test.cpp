@@ -179,11 +179,20 @@ TEST_F(GiftTest, TheFreeBucksAreSavedAndComeBackAfterTwelveHours) {
     EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
 }
 
-TEST_F(GiftTest, TheFreeBucksComeOnceADayWhenTheirWaitEndsBeforeMidnight) {
+TEST_F(GiftTest, TheFreeBucksKeepTheirTwelveHoursAndAClockPutBackFindsNoHalfDayToPayAgain) {
+    using namespace std::chrono;
+    const auto day = floor<days>(Driver::DefaultStart) + days(1);
     Arrive({.bucks = 0});
     game.Away(20 * 3600);
+    ASSERT_EQ(floor<minutes>(Clock::Get().UtcNow()), day + 8h);
     TapExtra("FreeGems");
-    EXPECT_EQ(User().Bucks.Currency(), DailyRewardGems::RewardBucks);
+    Clock::Get().Skip(12 * 3600 + 60);
+    ASSERT_TRUE(DailyRewardGems::Get().RewardAviable());
+    DailyRewardGems::Get().GetDailyReward();
+    EXPECT_EQ(User().Bucks.Currency(), 2 * DailyRewardGems::RewardBucks);
+
+    // Back in the morning, whose bucks were taken: the evening's were taken too, so the next come at midnight.
+    game.Restart(day + 8h + 30min);
     Clock::Get().Skip(12 * 3600 + 60);
     EXPECT_FALSE(DailyRewardGems::Get().RewardAviable());
     Clock::Get().Skip(DailyPuzzleManager::SecondsUntilNextDailyPuzzle() - 1);

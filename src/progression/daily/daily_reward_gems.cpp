@@ -36,10 +36,18 @@ std::optional<ZotTime::DateTime> ReadTime(const std::string& text) {
     return WriteTime(time) == text ? std::optional(time) : std::nullopt;
 }
 
-PaidDays ReadDays(const std::string& text) {
+/// The bucks come every so many hours, so the day is cut into parts of that length, numbered from 1970: a wait that is
+/// kept never finds a part that it paid, and a clock that goes back and on again finds each part paid at most once.
+using Part = duration<int64_t, std::ratio<DailyRewardGems::_rewardCooldownHours.count() * 3600>>;
+
+int PartOf(ZotTime::DateTime time) {
+    return static_cast<int>(floor<Part>(time.time_since_epoch()).count());
+}
+
+PaidDays ReadParts(const std::string& text) {
     if (text.empty()) return {};
     try {
-        return PaidDays(ParseJson(text, DailyRewardGems::DaysKey));
+        return PaidDays(ParseJson(text, DailyRewardGems::PartsKey));
     } catch (const BadInput& error) {
         Log::Warning("{}: the free bucks are read as never taken", error.what());
         return {};
@@ -55,7 +63,7 @@ DailyRewardGems& DailyRewardGems::Get() {
 }
 
 void DailyRewardGems::LoadPrefs() {
-    paidDays = ReadDays(Settings::Get().GetText(DaysKey));
+    paidParts = ReadParts(Settings::Get().GetText(PartsKey));
     const auto stored = ReadTime(Settings::Get().GetText(PrefsKey));
     _bonusGetTime = stored.value_or(ZotTime::Now());
     if (stored) {
@@ -71,7 +79,7 @@ void DailyRewardGems::LoadPrefs() {
 
 void DailyRewardGems::SavePrefs() const {
     Settings::Get().SetText(PrefsKey, WriteTime(_bonusGetTime));
-    if (!paidDays.IsEmpty()) Settings::Get().SetText(DaysKey, WriteJson(paidDays.AsJSONArray()));
+    if (!paidParts.IsEmpty()) Settings::Get().SetText(PartsKey, WriteJson(paidParts.AsJSONArray()));
     Settings::Get().Save();
 }
 
@@ -82,14 +90,14 @@ bool DailyRewardGems::RewardAviable() const {
 }
 
 ZotTime::DateTime DailyRewardGems::DueTime() const {
-    const int day = paidDays.FirstUnpaidFrom(UserState::CurrentDailyBoxDate());
-    return std::max(_bonusGetTime, ZotTime::DateTime(local_days(days(day))));
+    const int part = paidParts.FirstUnpaidFrom(PartOf(ZotTime::Now()));
+    return std::max(_bonusGetTime, ZotTime::DateTime(Part(part)));
 }
 
 void DailyRewardGems::GetDailyReward() {
     UserState::Instance->Bucks.AddCurrency(RewardBucks);
     UserState::Instance->SaveState();
-    paidDays.Add(UserState::CurrentDailyBoxDate());
+    paidParts.Add(PartOf(ZotTime::Now()));
     AddRewardCooldown();
     ActiveTuttorial = false;
 }

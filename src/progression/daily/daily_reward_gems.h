@@ -12,12 +12,12 @@ namespace quenzel {
 class Text;
 
 /// The timer of the free bucks. It is kept in the settings, apart from the saved game. The bucks come a whole wait
-/// after they were last taken, and on a day on which they have not been taken yet.
+/// after they were last taken, and in a half of a day in which they have not been taken yet.
 class DailyRewardGems : public Component {
 public:
     static constexpr std::string_view PrefsKey = "DailyRewardGemsData";
-    /// The days on which they were taken.
-    static constexpr std::string_view DaysKey = "DailyRewardGemsDays";
+    /// The halves of days, numbered from 1970, in which they were taken.
+    static constexpr std::string_view PartsKey = "DailyRewardGemsHalfDays";
     static constexpr int RewardBucks = 100;
     static constexpr std::chrono::hours _rewardCooldownHours{12};
 
@@ -35,7 +35,7 @@ public:
     void AddRewardCooldown();
     /// "3:7" for three hours and seven minutes.
     std::string GetCooldownShort() const;
-    /// The end of the wait, or the start of the first day after it on which they have not been taken.
+    /// The end of the wait, or the start of the first half of a day after it in which they have not been taken.
     ZotTime::DateTime DueTime() const;
 
     /// Whether the panel explains itself, as it does until the first reward.
@@ -43,7 +43,7 @@ public:
 
 private:
     ZotTime::DateTime _bonusGetTime = ZotTime::ZeroDateTime;
-    PaidDays paidDays;
+    PaidDays paidParts;
 };
 
 /// Offers the free bucks, or counts down to them.

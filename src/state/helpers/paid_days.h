@@ -8,8 +8,8 @@
 namespace quenzel {
 
 /// The calendar days on which one daily reward has been paid, so that none of them pays again, however the clock moves
-/// between them. A clock that was put back finds the days that it paid ahead still paid when it comes to them, and the
-/// days between open.
+/// between them. Any other parts of time that are numbered in order, such as halves of days, serve as well. A clock
+/// that was put back finds the days that it paid ahead still paid when it comes to them, and the days between open.
 class PaidDays {
 public:
     /// Past so many runs of days the two earliest become one, which counts the days between them as paid too: they are
