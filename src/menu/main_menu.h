@@ -80,6 +80,7 @@ public:
     void OnPlay();
     /// Switches to the puzzle screen.
     void OpenPuzzle(const Puzzle& puzzle);
+    Routine OpenPuzzleOnceCounted(const Puzzle* puzzle);
     void TryShowOverlay() override;
     Routine TryShowOverlayInABit(float seconds);
 

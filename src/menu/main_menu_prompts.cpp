@@ -55,13 +55,24 @@ void MainMenu::OpenPuzzle(const Puzzle& puzzle) {
     // The reef counts up what the player has earned before the player leaves it. From under an overlay, as from the
     // count itself, the player goes at once, and the leaving cuts the count short.
     if (IncomeCutscene::IsDue() && !UI().IsShowingOverlay()) {
-        Run(income.Play({*this, [this, &puzzle] { OpenPuzzle(puzzle); }}));
+        Run(income.Play({*this, [this, &puzzle] { Run(OpenPuzzleOnceCounted(&puzzle)); }}));
         return;
     }
     _mainCanvas->SetActive(false);
     UX().CurrentPuzzle = &puzzle;
     User().OnUserPlayPuzzle();
     UI().ShowScreen(WindowType::PuzzleScene);
+}
+
+// An overlay that cut the count short shows in its place, and its close plays the count again; then the next level
+// comes by itself, as after any prompt, and a daily puzzle waits for the player's tap.
+Routine MainMenu::OpenPuzzleOnceCounted(const Puzzle* puzzle) {
+    co_await NextFrame();
+    if (!UI().IsShowingOverlay()) {
+        OpenPuzzle(*puzzle);
+    } else if (puzzle->IsProgressionPuzzle()) {
+        startsNextLevel = true;
+    }
 }
 
 void MainMenu::TryShowOverlay() {

@@ -153,6 +153,40 @@ TEST_F(AutoStartTest, AQuestsHappinessIsCountedUpBeforeTheNextLevelAndNeverOverA
     }
 }
 
+TEST_F(AutoStartTest, AnOverlayThatCutsTheCountShortShowsAndTheCountAndTheLevelFollowIt) {
+    Arrive({.level = 20, .shells = 0}, [] {
+        Quests().completedObjectivesCount = 0;
+        Quests().TryStartObjectives(ZotTime::CurrentClientTime(), false);
+    });
+    game.Tap("Play");
+    SolveLevel(game);
+    test::Reports reports(game.Options().dataFolder);
+    reports.Take();
+    game.Tap("Continue");
+    game.Await(FeedFishOverlay);
+    game.Tap("Continue");
+    game.Await(QuestRewardOverlay);
+    game.Tap("Collect");
+    game.WaitUntil([] { return UI().OverlayManager->ActiveType == CutsceneOverlay; }, 30);
+    game.Wait(0.5);
+    // As an offer that the store's start brings can.
+    bool refillClosed = false;
+    UI().ShowOverlay(RefillStamina, {UI().Object(), [&refillClosed] { refillClosed = true; }});
+    game.Wait(1);
+    EXPECT_EQ(game.Overlay(), RefillStamina);
+    EXPECT_FALSE(refillClosed);
+    game.Tap("Close");
+    game.Await(WindowType::PuzzleScene);
+
+    std::vector<std::string> shown;
+    for (const Json& report : reports.Take()) {
+        if (report["event"] == "popupViewed" && report["properties"]["windowID"] == "MainMenuScene")
+            shown.push_back(report["properties"]["popupID"].get<std::string>());
+    }
+    EXPECT_THAT(shown,
+                testing::ElementsAre("QuestRewardOverlay", "CutsceneOverlay", "RefillStamina", "CutsceneOverlay"));
+}
+
 TEST_F(AutoStartTest, DecliningTheRefillThatAPromptLedToLeavesThePlayerOnTheMenu) {
     Arrive({.level = 5, .fish = 1, .decorations = 0, .shells = 0});
     game.Await(FTUE_PlayNextLevel);
