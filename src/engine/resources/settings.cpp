@@ -67,9 +67,9 @@ Values WithoutRowids(Rows rows) {
 /// rowid. The log beside the file is not read here. Every offset and length is checked against the bytes there are.
 class LeafPages {
 public:
-    explicit LeafPages(std::string file) : bytes(std::move(file)) {}
+    explicit LeafPages(std::string file) : bytes(std::move(file)), budget(PayloadBudget * bytes.size()) {}
 
-    void Read(Rows& into) const {
+    void Read(Rows& into) {
         for (std::size_t number = 1; number <= Count(); ++number) ReadLeaf(number, into);
     }
 
@@ -78,6 +78,9 @@ private:
     static constexpr std::size_t PageSize = 4096;
     static constexpr std::uint8_t TableLeaf = 13;
     static constexpr std::size_t FileHeaderSize = 100;
+    /// The rows of a file, and their older copies on pages that it no longer uses, hold less than the file does twice
+    /// over; damage that makes cells point at long values again and again is read no further than that.
+    static constexpr std::size_t PayloadBudget = 4;
 
     std::size_t Count() const { return bytes.size() / PageSize; }
 
@@ -108,7 +111,7 @@ private:
         return false;
     }
 
-    void ReadLeaf(std::size_t number, Rows& into) const {
+    void ReadLeaf(std::size_t number, Rows& into) {
         const std::string_view page = Page(number);
         const std::size_t header = number == 1 ? FileHeaderSize : 0;
         if (static_cast<std::uint8_t>(page[header]) != TableLeaf) return;
@@ -117,8 +120,10 @@ private:
             std::size_t at = Number(page, header + 8 + 2 * cell, 2);
             std::uint64_t length = 0, rowid = 0;
             std::string payload;
-            if (ReadVarint(page, at, length) && ReadVarint(page, at, rowid) && ReadPayload(page, at, length, payload))
-                ReadRecord(payload, static_cast<std::int64_t>(rowid), into);
+            if (!ReadVarint(page, at, length) || !ReadVarint(page, at, rowid)) continue;
+            if (length > budget) return;
+            budget -= length;
+            if (ReadPayload(page, at, length, payload)) ReadRecord(payload, static_cast<std::int64_t>(rowid), into);
         }
     }
 
@@ -171,6 +176,8 @@ private:
     }
 
     std::string bytes;
+    /// Bytes of values that are still to be read.
+    std::size_t budget;
 };
 
 }  // namespace
