@@ -1,4 +1,5 @@
 #include "driver/levels.h"
+#include "engine/resources/settings.h"
 #include "progression/daily/daily_reward_gems.h"
 #include "state/design/design_information.h"
 #include "state/helpers/lists.h"
@@ -286,6 +287,25 @@ TEST_F(DailyRewardTest, EachDayPaysOnceHoweverOftenTheClockGoesBackToItAndOnAgai
                           {0, 14, None},
                           {1, 14, None},
                           {2, 12, Day}});
+}
+
+TEST_F(DailyRewardTest, AGameSavedBeforeThePaidDaysWereKeptPaysNoneOfItsLastDaysAgain) {
+    using namespace std::chrono;
+    const auto day = floor<days>(Driver::DefaultStart);
+    ExpectEachStartToPay({{1, 12, Day}});
+    // What a game saved before then holds: the last day of each, and the wait of the free bucks.
+    game.RestartWith([] {
+        User().DailyBoxDays = User().HintRefreshDays = User().DailyPuzzleDays = PaidDays();
+        Settings::Get().Remove(DailyRewardGems::PartsKey);
+    });
+    // Back on the first day what the second paid is read as today's, and the second pays nothing again.
+    for (const auto start : {day + 13h, day + days(1) + 13h}) {
+        SCOPED_TRACE(fmt::format("{} hours on", duration_cast<hours>(start - day).count()));
+        const DailyPay before = Paid();
+        game.Restart(start);
+        TakeEveryDailyReward();
+        EXPECT_EQ(Paid() - before, DailyPay{});
+    }
 }
 
 TEST_F(DailyRewardTest, AClockPutRightFromAYearAheadOpensTheDaysBetweenButNotThoseThatItPaid) {

@@ -130,14 +130,19 @@ TEST_P(DailyTest, AFishYieldsFromALocalMidnight) {
     EXPECT_EQ(oyster.NextRewardReady, ZotTime::SecondsFromNow(3 * Day));
 }
 
-TEST(PaidDaysTest, DaysJoinIntoRunsAndTheEarliestRunsJoinWhenThereAreTooMany) {
+TEST(PaidDaysTest, DaysJoinIntoRunsAndTooManyJoinBeforeTheDayPaidLastAndNeverAtIt) {
     const struct {
         std::vector<int> days;
         const char* runs;
     } cases[] = {
         {{10, 12, 11}, "[[10,12]]"},
         {{5, 3, 1, 4}, "[[1,1],[3,5]]"},
-        {{18, 16, 14, 12, 10, 8, 6, 4, 2}, "[[2,4],[6,6],[8,8],[10,10],[12,12],[14,14],[16,16],[18,18]]"},
+        {{2, 4, 6, 8, 10, 12, 14, 17, 20}, "[[2,4],[6,6],[8,8],[10,10],[12,12],[14,14],[17,17],[20,20]]"},
+        {{2, 5, 8, 10, 13, 16, 19, 22, 25}, "[[2,2],[5,5],[8,10],[13,13],[16,16],[19,19],[22,22],[25,25]]"},
+        // A clock put far back: the days up to those that it paid ahead stay open.
+        {{1000, 1002, 1004, 1006, 1008, 1010, 1012, 1014, 10},
+         "[[10,10],[1000,1002],[1004,1004],[1006,1006],[1008,1008],[1010,1010],[1012,1012],[1014,1014]]"},
+        {{10, 20, 30, 40, 50, 60, 70, 80, 45}, "[[10,20],[30,30],[40,40],[45,45],[50,50],[60,60],[70,70],[80,80]]"},
     };
     for (const auto& [days, runs] : cases) {
         PaidDays paid;

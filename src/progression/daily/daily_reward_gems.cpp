@@ -38,10 +38,16 @@ std::optional<ZotTime::DateTime> ReadTime(const std::string& text) {
 
 /// The bucks come every so many hours, so the day is cut into parts of that length, numbered from 1970: a wait that is
 /// kept never finds a part that it paid, and a clock that goes back and on again finds each part paid at most once.
+/// They are parts of the UTC day, so that a move to another time zone neither opens nor closes one.
 using Part = duration<int64_t, std::ratio<DailyRewardGems::_rewardCooldownHours.count() * 3600>>;
 
-int PartOf(ZotTime::DateTime time) {
-    return static_cast<int>(floor<Part>(time.time_since_epoch()).count());
+int PartOf(ZotTime::DateTime utc) {
+    return static_cast<int>(floor<Part>(utc.time_since_epoch()).count());
+}
+
+/// What is added to UTC to give the local time, in which the wait is kept.
+ZotTime::DateTime::duration UtcOffset() {
+    return ZotTime::Now() - ZotTime::UtcNow();
 }
 
 PaidDays ReadParts(const std::string& text) {
@@ -66,6 +72,11 @@ void DailyRewardGems::LoadPrefs() {
     paidParts = ReadParts(Settings::Get().GetText(PartsKey));
     const auto stored = ReadTime(Settings::Get().GetText(PrefsKey));
     _bonusGetTime = stored.value_or(ZotTime::Now());
+    // Kept before the parts were: the bucks were last taken a whole wait before they are due, if they ever were.
+    if (stored && paidParts.IsEmpty()) {
+        paidParts.Add(PartOf(*stored - _rewardCooldownHours - UtcOffset()));
+        SavePrefs();
+    }
     if (stored) {
         // A clock that was put back, or a move to a time zone further west, finds a longer wait than the reward has.
         const ZotTime::DateTime longest = floor<seconds>(ZotTime::Now()) + _rewardCooldownHours;
@@ -90,14 +101,14 @@ bool DailyRewardGems::RewardAviable() const {
 }
 
 ZotTime::DateTime DailyRewardGems::DueTime() const {
-    const int part = paidParts.FirstUnpaidFrom(PartOf(ZotTime::Now()));
-    return std::max(_bonusGetTime, ZotTime::DateTime(Part(part)));
+    const int part = paidParts.FirstUnpaidFrom(PartOf(ZotTime::UtcNow()));
+    return std::max(_bonusGetTime, ZotTime::DateTime(Part(part)) + UtcOffset());
 }
 
 void DailyRewardGems::GetDailyReward() {
     UserState::Instance->Bucks.AddCurrency(RewardBucks);
     UserState::Instance->SaveState();
-    paidParts.Add(PartOf(ZotTime::Now()));
+    paidParts.Add(PartOf(ZotTime::UtcNow()));
     AddRewardCooldown();
     ActiveTuttorial = false;
 }

@@ -16,7 +16,7 @@ class Text;
 class DailyRewardGems : public Component {
 public:
     static constexpr std::string_view PrefsKey = "DailyRewardGemsData";
-    /// The halves of days, numbered from 1970, in which they were taken.
+    /// The halves of UTC days, numbered from 1970, in which they were taken.
     static constexpr std::string_view PartsKey = "DailyRewardGemsHalfDays";
     static constexpr int RewardBucks = 100;
     static constexpr std::chrono::hours _rewardCooldownHours{12};

@@ -1,6 +1,7 @@
 #include "state/helpers/paid_days.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/json.h"
 #include "base/maths.h"
@@ -22,7 +23,7 @@ PaidDays::PaidDays(const Json& saved) {
         }
     }
     runs = std::move(joined);
-    KeepFewRuns();
+    KeepFewRuns(std::nullopt);
 }
 
 Json PaidDays::AsJSONArray() const {
@@ -50,13 +51,30 @@ void PaidDays::Add(int day) {
             runs.erase(after);
         }
     }
-    KeepFewRuns();
+    KeepFewRuns(day);
 }
 
-void PaidDays::KeepFewRuns() {
+// Joining two runs counts the days between them as paid. Those before the day just paid, today, are gone unless the
+// clock is put back, and the nearest two of them join first; those after it are days that a clock which ran ahead
+// passed over, and join only where nothing before is left to join. The run of today itself joins none, or a clock put
+// far back would find every day up to the ones that it paid ahead closed.
+void PaidDays::KeepFewRuns(std::optional<int> today) {
     while (std::ssize(runs) > MostRuns) {
-        runs[0].second = runs[1].second;
-        runs.erase(runs.begin() + 1);
+        const auto holdsToday = std::ranges::find_if(
+            runs, [today](const Run& run) { return today && run.first <= *today && *today <= run.second; });
+        const std::ptrdiff_t todays = holdsToday - runs.begin();
+        std::ptrdiff_t best = -1;
+        for (std::ptrdiff_t first = 0; first + 1 < std::ssize(runs); ++first) {
+            if (first == todays || first + 1 == todays) continue;
+            const auto gap = [this](std::ptrdiff_t at) {
+                return static_cast<std::int64_t>(runs[at + 1].first) - runs[at].second;
+            };
+            const bool isBefore = first < todays, bestIsBefore = best >= 0 && best < todays;
+            if (best < 0 || (isBefore && !bestIsBefore) || (isBefore == bestIsBefore && gap(first) < gap(best)))
+                best = first;
+        }
+        runs[best].second = runs[best + 1].second;
+        runs.erase(runs.begin() + best + 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace quenzel {
 /// that was put back finds the days that it paid ahead still paid when it comes to them, and the days between open.
 class PaidDays {
 public:
-    /// Past so many runs of days the two earliest become one, which counts the days between them as paid too: they are
-    /// long gone, unless the clock is put back that far.
+    /// Past so many runs of days two of them become one, which counts the days between them as paid too: the two
+    /// nearest that lie before the day paid last, which are long gone unless the clock is put back that far.
     static constexpr int MostRuns = 8;
 
     PaidDays() = default;
@@ -30,7 +31,7 @@ public:
 private:
     using Run = std::pair<int, int>;
 
-    void KeepFewRuns();
+    void KeepFewRuns(std::optional<int> today);
 
     /// In order, and neither overlapping nor touching.
     std::vector<Run> runs;

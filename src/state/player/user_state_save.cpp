@@ -106,6 +106,13 @@ void ReadPurchases(UserState& user, const Json& saved) {
     user.rewardAdState = UserRewardAdState(Member(saved, "AdState"));
 }
 
+/// A game saved before the paid days were kept knows only the last of them.
+PaidDays ReadPaidDays(const Json& saved, const char* key, int lastPaid) {
+    PaidDays days(Member(saved, key));
+    if (days.IsEmpty() && lastPaid > 0) days.Add(lastPaid);
+    return days;
+}
+
 }  // namespace
 
 Json UserState::AsJSONObject() {
@@ -163,8 +170,8 @@ void UserState::LoadSavedState(const Json& saved) {
     BrainLevel = AsInt(Member(saved, "BL"));
     LastDailyBoxDate = AsInt(Member(saved, "DB"));
     LastHintRefreshDate = AsInt(Member(saved, "HRD"));
-    DailyBoxDays = PaidDays(Member(saved, "DBP"));
-    HintRefreshDays = PaidDays(Member(saved, "HRP"));
+    DailyBoxDays = ReadPaidDays(saved, "DBP", LastDailyBoxDate);
+    HintRefreshDays = ReadPaidDays(saved, "HRP", LastHintRefreshDate);
     DailyPuzzleUnlockDate = AsInt(Member(saved, "DPUD"));
     DailyPuzzleStreaksComplete = AsInt(Member(saved, "DPSC"));
     DailyPuzzleDays = PaidDays(Member(saved, "DPP"));
@@ -212,6 +219,15 @@ void UserState::LoadDailyPuzzle(const Json& saved) {
     const int savedDay = AsInt(Member(saved, "DPD"));
     const int today = DailyPuzzleManager::GetTodaysDailyPuzzleDate(UserStats);
     const bool isPaymentDue = ReadFlag(saved, DailyPaymentDueKey);
+    // A game saved before the paid days were kept: the finished puzzle that it holds was paid on its own day.
+    if (DailyPuzzleDays.IsEmpty() && savedDay > 0 && !isPaymentDue) {
+        const UserPuzzleState held(DailyPuzzleManager::GetPuzzleForDay(UserStats, savedDay), Member(saved, "DP"));
+        if (held.IsComplete && !held.DidPuzzleChangeChecksum()) {
+            DailyPuzzleDays.Add(savedDay);
+            // Kept at once: which puzzle a day has can change with a clock put back.
+            SaveState();
+        }
+    }
     // A puzzle that is yet to be paid is the one of its own day, whichever day that is.
     const bool isReadAsToday = clockWentBack && savedDay > today && !isPaymentDue;
     const int day = isReadAsToday ? today : savedDay;
