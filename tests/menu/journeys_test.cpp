@@ -295,7 +295,7 @@ TEST_F(DailyRewardTest, AGameSavedBeforeThePaidDaysWereKeptPaysNoneOfItsLastDays
     ExpectEachStartToPay({{1, 12, Day}});
     // What a game saved before then holds: the last day of each, and the wait of the free bucks.
     game.RestartWith([] {
-        User().DailyBoxDays = User().HintRefreshDays = User().DailyPuzzleDays = PaidDays();
+        User().DailyBoxDays = User().HintRefreshDays = User().DailyPuzzleDays = Giver()->RewardDays = PaidDays();
         Settings::Get().Remove(DailyRewardGems::PartsKey);
     });
     // Back on the first day what the second paid is read as today's, and the second pays nothing again.

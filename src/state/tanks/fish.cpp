@@ -45,7 +45,14 @@ const FishConfig& Fish::FishConfig() const {
 }
 
 void Fish::CatchUpWithClock() {
-    if (NextRewardReady != UserState::Never) NextRewardReady = std::min(NextRewardReady, NextRewardTime(FishConfig()));
+    if (NextRewardReady == UserState::Never) return;
+    // Kept before its paid days were: it last gave its reward, or came, a whole wait before the next is ready.
+    if (RewardDays.IsEmpty() && NextRewardReady > 0 && !FishConfig().RewardGenerators.empty()) {
+        const int localOffset = ZotTime::CurrentClientLocalTimestamp() - ZotTime::CurrentClientTime();
+        const int readyDay = UserState::CurrentDailyBoxDate(SaturatingAdd(NextRewardReady, localOffset));
+        RewardDays.Add(SaturatingSubtract(readyDay, FishConfig().RewardGenerators.front().DayInterval));
+    }
+    NextRewardReady = std::min(NextRewardReady, NextRewardTime(FishConfig()));
 }
 
 bool Fish::IsRewardReady() const {

@@ -25,7 +25,8 @@ struct Fish {
     std::vector<Reward> GetGeneratedRewards() const;
     /// Credits the generated rewards and starts the wait for the next. It neither tests readiness nor saves.
     void CollectRewardGenerators(bool hidden);
-    /// Brings a wait that a clock which was put back left longer than a full one down to a full one from now.
+    /// Brings a wait that a clock which was put back left longer than a full one down to a full one from now, keeping
+    /// the day that the wait began as paid.
     void CatchUpWithClock();
 
     void WasFed();
