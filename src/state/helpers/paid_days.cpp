@@ -60,21 +60,21 @@ void PaidDays::Add(int day) {
 // far back would find every day up to the ones that it paid ahead closed.
 void PaidDays::KeepFewRuns(std::optional<int> today) {
     while (std::ssize(runs) > MostRuns) {
-        const auto holdsToday = std::ranges::find_if(
-            runs, [today](const Run& run) { return today && run.first <= *today && *today <= run.second; });
-        const std::ptrdiff_t todays = holdsToday - runs.begin();
-        std::ptrdiff_t best = -1;
+        const std::ptrdiff_t todays =
+            std::ranges::find_if(
+                runs, [today](const Run& run) { return today && run.first <= *today && *today <= run.second; }) -
+            runs.begin();
+        // Pairs of neighbours before today first, and of those the nearest.
+        const auto rank = [&](std::ptrdiff_t first) {
+            return std::pair(first > todays, static_cast<std::int64_t>(runs[first + 1].first) - runs[first].second);
+        };
+        std::optional<std::ptrdiff_t> best;
         for (std::ptrdiff_t first = 0; first + 1 < std::ssize(runs); ++first) {
-            if (first == todays || first + 1 == todays) continue;
-            const auto gap = [this](std::ptrdiff_t at) {
-                return static_cast<std::int64_t>(runs[at + 1].first) - runs[at].second;
-            };
-            const bool isBefore = first < todays, bestIsBefore = best >= 0 && best < todays;
-            if (best < 0 || (isBefore && !bestIsBefore) || (isBefore == bestIsBefore && gap(first) < gap(best)))
-                best = first;
+            const bool touchesToday = first <= todays && todays <= first + 1;
+            if (!touchesToday && (!best || rank(first) < rank(*best))) best = first;
         }
-        runs[best].second = runs[best + 1].second;
-        runs.erase(runs.begin() + best + 1);
+        runs[*best].second = runs[*best + 1].second;
+        runs.erase(runs.begin() + *best + 1);
     }
 }
 
