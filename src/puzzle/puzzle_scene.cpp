@@ -119,10 +119,15 @@ void PuzzleScene::MakeRoomForMatch() {
 }
 
 void PuzzleScene::MakeRoomForGuide() {
-    for (const auto& verdict : {DupeWordBackground, InvalidWordBackground}) {
-        verdict->SetParent(*GuideVerdictPlace);
-        verdict->At(Anchor::Center);
+    WordsSpaceTransform->offset = GuideWordsSpaceReference->offset;
+    WordsSpaceTransform->sizeDelta = GuideWordsSpaceReference->sizeDelta;
+    for (const auto& word : {SelectedWordBackground, DupeWordBackground, InvalidWordBackground}) {
+        word->SetParent(*GuideVerdictPlace);
+        word->At(Anchor::Center);
     }
+    SceneObject& message = MessageAnimator->Object();
+    message.SetParent(*GuideMessagePlace);
+    message.At(Anchor::Center);
 }
 
 DragSubmissionWidget& PuzzleScene::Wheel() const {
