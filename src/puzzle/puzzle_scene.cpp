@@ -16,6 +16,7 @@
 #include "state/player/user_state.h"
 #include "state/ux_state.h"
 #include "ui/root/ui_manager.h"
+#include "ui/widgets/feel_good_message.h"
 
 namespace quenzel {
 namespace {
@@ -121,7 +122,8 @@ void PuzzleScene::MakeRoomForMatch() {
 void PuzzleScene::MakeRoomForGuide() {
     WordsSpaceTransform->offset = GuideWordsSpaceReference->offset;
     WordsSpaceTransform->sizeDelta = GuideWordsSpaceReference->sizeDelta;
-    for (const auto& word : {SelectedWordBackground, DupeWordBackground, InvalidWordBackground}) {
+    const Ref<SceneObject> praise = feelGoodMessage->Object();
+    for (const auto& word : {SelectedWordBackground, DupeWordBackground, InvalidWordBackground, praise}) {
         word->SetParent(*GuideVerdictPlace);
         word->At(Anchor::Center);
     }

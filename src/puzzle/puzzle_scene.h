@@ -122,8 +122,8 @@ public:
     Ref<Text> MinLetterText;
 
     Ref<SceneObject> SelectedWordBackground;
-    /// On the first level the word spelled and the verdicts on words move to the place above the board, and the
-    /// message to the place between them and the board, clear of the guide.
+    /// On the first level the word spelled, the verdicts on words and their praise move to the place above the board,
+    /// and the message to the place between them and the board, clear of the guide.
     Ref<SceneObject> DupeWordBackground, InvalidWordBackground, GuideVerdictPlace, GuideMessagePlace;
     Ref<Text> SelectedWordText, InvalidWordText, DupeWordText, MessageText, FoundLabel;
     Ref<Animator> MessageAnimator;

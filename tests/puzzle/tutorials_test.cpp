@@ -6,6 +6,7 @@
 #include "puzzle/tutorials/first_level_guide.h"
 #include "state/puzzles/puzzle_manager.h"
 #include "support/puzzle_test.h"
+#include "ui/widgets/feel_good_message.h"
 
 namespace quenzel::test {
 namespace {
@@ -96,6 +97,13 @@ TEST_F(Tutorials, TheFirstLevelShowsTheWordsItTurnsDownClearOfItsGuideAndItsBoar
         }
         game.Wait(2.5);
     }
+
+    // And the praise that a found word may earn.
+    scene.feelGoodMessage->Show();
+    game.Wait(0.4);
+    const Text& praise = *scene.feelGoodMessage->text;
+    EXPECT_GT(praise.Object().WorldRect().min.y, std::max(bubble.WorldRect().max.y, boardTop));
+    EXPECT_THAT(view::Texts(), testing::Contains(&praise));
 }
 
 TEST_F(Tutorials, PromptsComeOneWithEachWordAndHintsAreTriedForFree) {
