@@ -115,7 +115,10 @@ void MainMenu::UpdateQuestUI() {
         QuestButton& button = *QuestButtons[i];
         if (!button.Object().SetActive(i < Count(quests.progresses)).IsActive()) continue;
         button.Init(quests.progresses[i]);
-        if (quests.progresses[i].Status() == ObjectiveStatus::Accomplished) accomplished = &button;
+        // One that cools down is collected when its countdown ends.
+        if (quests.progresses[i].Status() == ObjectiveStatus::Accomplished && !button.IsCoolingDown()) {
+            accomplished = &button;
+        }
     }
     // A quest is paid only once the player has been shown what quests are.
     const bool introduced = quests.status != ObjectivesStatus::Unviewed;

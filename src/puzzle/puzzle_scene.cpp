@@ -16,6 +16,7 @@
 #include "state/player/user_state.h"
 #include "state/ux_state.h"
 #include "ui/root/ui_manager.h"
+#include "ui/widgets/feel_good_message.h"
 
 namespace quenzel {
 namespace {
@@ -119,10 +120,16 @@ void PuzzleScene::MakeRoomForMatch() {
 }
 
 void PuzzleScene::MakeRoomForGuide() {
-    for (const auto& verdict : {DupeWordBackground, InvalidWordBackground}) {
-        verdict->SetParent(*GuideVerdictPlace);
-        verdict->At(Anchor::Center);
+    WordsSpaceTransform->offset = GuideWordsSpaceReference->offset;
+    WordsSpaceTransform->sizeDelta = GuideWordsSpaceReference->sizeDelta;
+    const Ref<SceneObject> praise = feelGoodMessage->Object();
+    for (const auto& word : {SelectedWordBackground, DupeWordBackground, InvalidWordBackground, praise}) {
+        word->SetParent(*GuideVerdictPlace);
+        word->At(Anchor::Center);
     }
+    SceneObject& message = MessageAnimator->Object();
+    message.SetParent(*GuideMessagePlace);
+    message.At(Anchor::Center);
 }
 
 DragSubmissionWidget& PuzzleScene::Wheel() const {

@@ -110,8 +110,9 @@ public:
 
     /// All that a list replaces.
     Ref<SceneObject> GameplayState;
-    /// The board takes the reference's place in a match, where the containers of the wheel shrink.
-    Ref<SceneObject> WordsSpaceTransform, PvPWordsSpaceReference;
+    /// The board takes the reference's place in a match, where the containers of the wheel shrink, and on the first
+    /// level, whose guide covers the line where words show.
+    Ref<SceneObject> WordsSpaceTransform, PvPWordsSpaceReference, GuideWordsSpaceReference;
     std::vector<Ref<SceneObject>> DragWordContainers;
     /// The first is the wheel.
     std::vector<Ref<SubmissionWidget>> SubmissionWidgets;
@@ -121,8 +122,9 @@ public:
     Ref<Text> MinLetterText;
 
     Ref<SceneObject> SelectedWordBackground;
-    /// On the first level the verdicts on words move to the place above the board, clear of the guide.
-    Ref<SceneObject> DupeWordBackground, InvalidWordBackground, GuideVerdictPlace;
+    /// On the first level the word spelled, the verdicts on words and their praise move to the place above the board,
+    /// and the message to the place between them and the board, clear of the guide.
+    Ref<SceneObject> DupeWordBackground, InvalidWordBackground, GuideVerdictPlace, GuideMessagePlace;
     Ref<Text> SelectedWordText, InvalidWordText, DupeWordText, MessageText, FoundLabel;
     Ref<Animator> MessageAnimator;
     Ref<FeelGoodMessage> feelGoodMessage;

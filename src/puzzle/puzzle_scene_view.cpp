@@ -25,6 +25,12 @@ constexpr float HeaderLine = -114;
 constexpr float WheelCenter = 490;
 constexpr float WordLine = 1036;
 constexpr float ControlsHeight = 1130;
+/// The first level's guide covers the wheel and the line where words show. Its board rises above the guide's popup,
+/// which reaches this high with three lines, and makes room above for a word and, under it, a message.
+constexpr float GuideBoardBottom = 1330;
+// From the top of the safe area, to the middle of the word and of the message.
+constexpr float GuideWordLine = HeaderHeight + 150, GuideMessageLine = GuideWordLine + 155;
+constexpr float GuideBoardTop = GuideMessageLine + 80;
 constexpr float ButtonRows[] = {830, 510, 190};
 /// From the side of the screen to the middle of a column of buttons.
 constexpr float ButtonColumn = 136;
@@ -66,8 +72,9 @@ void AddBoard(PuzzleScene& scene, SceneObject& parent) {
     scene.PvPWordsSpaceReference = parent.AddChild("MatchBoard").Fill({36, 500, 36, 960});
     scene.board = space.Add<PuzzleBoard>();
     scene.board->WordsList = space.AddChild("Words");
-    // The first level's board is small, and its guide covers the line where words show.
-    scene.GuideVerdictPlace = space.AddChild("GuideVerdictPlace").At(Anchor::Top, {0, -140});
+    scene.GuideWordsSpaceReference = parent.AddChild("GuideBoard").Fill({36, GuideBoardTop, 36, GuideBoardBottom});
+    scene.GuideVerdictPlace = parent.AddChild("GuideVerdictPlace").At(Anchor::Top, {0, -GuideWordLine});
+    scene.GuideMessagePlace = parent.AddChild("GuideMessagePlace").At(Anchor::Top, {0, -GuideMessageLine});
 }
 
 /// A raised pill as wide as its word, hidden at first.

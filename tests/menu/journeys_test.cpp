@@ -1,4 +1,5 @@
 #include "driver/levels.h"
+#include "driver/view.h"
 #include "engine/resources/settings.h"
 #include "progression/daily/daily_reward_gems.h"
 #include "state/design/design_information.h"
@@ -113,6 +114,31 @@ TEST_F(JourneyTest, ANewPlayerWhoBacksOutMeetsThePromptsInTheOrderOfTheChain) {
         EXPECT_THAT(inPuzzles, testing::Not(testing::Contains(menuOnly)));
     }
     EXPECT_EQ(User().UserStats.DailyPuzzlesCompleted, 1);
+}
+
+TEST_F(JourneyTest, TheFeedingAfterALevelPlaysThroughATapLateForTheLevelsEndAndItsTitleAgreesWithTheCoins) {
+    // The second level brings the coins for a first fish, which the player then buys.
+    const struct {
+        int level;
+        const char* title;
+    } ends[] = {{1, "Save up for a fish!"}, {2, "Time for your first fish!"}, {3, "Feeding time!"}};
+    for (const auto& [level, title] : ends) {
+        SCOPED_TRACE(level);
+        FollowUntil([&] { return User().CurrentLevelNumber() > level && game.CanTap("Continue"); });
+        ASSERT_EQ(game.Window(), WindowType::PuzzleScene);
+        const Vec2 onContinue = FindBy(view::Buttons(), &view::Target::name, "Continue")->point;
+
+        // The level's end goes on by itself, just as the player taps.
+        game.Await(FeedFishOverlay);
+        game.Tap(onContinue);
+        EXPECT_EQ(game.Overlay(), FeedFishOverlay);
+        // The coins fly, and then the fish are fed under the title.
+        EXPECT_TRUE(game.WaitUntil([] { return User().Shells.hiddenCurrency == 0; }, 3));
+        game.Wait(0.8);
+        EXPECT_EQ(game.Overlay(), FeedFishOverlay);
+        EXPECT_TRUE(game.Shows(title)) << game.Describe();
+        game.Tap("Continue");
+    }
 }
 
 TEST_F(JourneyTest, QuestsLeadFromTheLastDecorationToTheSecondTank) {

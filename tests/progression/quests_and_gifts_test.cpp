@@ -269,6 +269,28 @@ TEST_F(ClockPutRightTest, AQuestSlotThatWasCoolingDownFillsAfterAFullCooldown) {
     EXPECT_EQ(Count(Quests().CurrentObjectives()), DesignInformation::Instance->objectiveSlots);
 }
 
+TEST_F(ClockPutRightTest, AFinishedQuestThatCoolsDownIsCollectedWhenItsCountdownEndsAndNotTappedBefore) {
+    Arrive({}, [] { Quests().TryStartObjectives(ZotTime::CurrentClientTime(), false); });
+    // Finished a minute ago by the clock that ran ahead, and not yet collected when the clock was put right.
+    ObjectiveProgress& slot = Quests().progresses.at(0);
+    slot.StartObjective(ZotTime::CurrentClientTime(), *DesignInformation::Instance->ObjectiveForId("Words20"),
+                        User().GetPredicateData());
+    slot.nextAvailableTime = ZotTime::CurrentClientTime() - 60;
+    slot.progress = 20;
+    slot.EvaluateIfComplete();
+    User().SaveState();
+    game.Restart(Driver::DefaultStart);
+
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("Next quest")) << game.Describe();
+    EXPECT_FALSE(game.Shows("Quest is in cooldown state"));
+    game.Wait(DesignInformation::Instance->objectiveCooldown - 10);
+    EXPECT_EQ(Quests().progresses.at(0).Status(), ObjectiveStatus::Accomplished);
+    EXPECT_EQ(game.Overlay(), Unconfigured);
+    game.Await(QuestRewardOverlay, 10);
+    EXPECT_TRUE(game.Shows("20/20"));
+}
+
 TEST_F(GiftTest, TheBrainPanelCountsUpAndHasNoLevelBeforeTheFirst) {
     Arrive({}, [] {
         User().UserStats.SeenWordsSubmitted = 40;

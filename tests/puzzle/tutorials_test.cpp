@@ -1,9 +1,12 @@
 #include "base/files.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/resources/localisation.h"
 #include "engine/screen.h"
 #include "puzzle/tutorials/first_level_guide.h"
 #include "state/puzzles/puzzle_manager.h"
 #include "support/puzzle_test.h"
+#include "ui/widgets/feel_good_message.h"
 
 namespace quenzel::test {
 namespace {
@@ -40,34 +43,67 @@ TEST_F(Tutorials, TheFirstLevelRefusesATappedLetterAsItRefusesAWord) {
 TEST_F(Tutorials, TheFirstLevelShowsTheWordsItTurnsDownClearOfItsGuideAndItsBoard) {
     game.Wait(2);
     const PuzzleScene& scene = Scene();
+    const SceneObject& bubble = *scene.guide->FtuePopupBackground;
     float boardTop = 0;
     for (const auto& cell : scene.board->GetAllTargetLetters()) {
         boardTop = std::max(boardTop, cell->Object().WorldRect().max.y);
     }
-    // A tapped letter and two letters that make no word in the guide's first step, a repeated word in its second.
+    // The guide hides while the player drags, but the word spelled stays where its popup will come back.
+    const float bubbleTop = bubble.WorldRect().max.y;
+    const auto tiles = view::Tiles();
+    Input::Get().Press(tiles.at(0).point);
+    game.Step(2);
+    Input::Get().Move(tiles.at(1).point);
+    game.Step(2);
+    const SceneObject& spelled = *scene.SelectedWordBackground;
+    ASSERT_TRUE(spelled.IsActiveInScene());
+    EXPECT_GT(spelled.WorldRect().min.y, std::max(bubbleTop, boardTop));
+    EXPECT_THAT(view::Texts(), testing::Contains(scene.SelectedWordText.Get()));
+    Input::Get().Cancel();
+    game.Wait(2);
+
+    // A tapped letter and two letters that make no word in the guide's first step; in its second, a found word
+    // repeated, and repeated again, which is also said in a message.
     const struct {
         std::string found, word;
         const SceneObject& banner;
         const Text& text;
+        bool says;
     } cases[] = {
-        {"", "C", *scene.InvalidWordBackground, *scene.InvalidWordText},
-        {"", "CT", *scene.InvalidWordBackground, *scene.InvalidWordText},
-        {"CAT", "CAT", *scene.DupeWordBackground, *scene.DupeWordText},
-        {"", "TC", *scene.InvalidWordBackground, *scene.InvalidWordText},
+        {"", "C", *scene.InvalidWordBackground, *scene.InvalidWordText, false},
+        {"", "CT", *scene.InvalidWordBackground, *scene.InvalidWordText, false},
+        {"CAT", "CAT", *scene.DupeWordBackground, *scene.DupeWordText, false},
+        {"", "CAT", *scene.DupeWordBackground, *scene.DupeWordText, true},
+        {"", "TC", *scene.InvalidWordBackground, *scene.InvalidWordText, false},
     };
-    for (const auto& [found, word, banner, text] : cases) {
+    const SceneObject& message = scene.MessageAnimator->Object();
+    for (const auto& [found, word, banner, text, says] : cases) {
         SCOPED_TRACE(word);
         if (!found.empty()) Play(found);
         game.Spell(word);
         game.Wait(0.2);
-        const SceneObject& bubble = *scene.guide->FtuePopupBackground;
         ASSERT_TRUE(bubble.IsActiveInScene());
-        EXPECT_GT(banner.WorldRect().min.y, std::max(bubble.WorldRect().max.y, boardTop));
+        const float below = std::max(bubble.WorldRect().max.y, boardTop);
+        EXPECT_GT(banner.WorldRect().min.y, below);
         EXPECT_LT(banner.WorldRect().max.y, Screen::Get().Size().y);
         EXPECT_EQ(text.text, word);
         EXPECT_THAT(view::Texts(), testing::Contains(&text));
-        game.Wait(2);
+        ASSERT_EQ(message.IsActiveInScene(), says);
+        if (says) {
+            EXPECT_GT(message.WorldRect().min.y, below);
+            EXPECT_LT(message.WorldRect().max.y, banner.WorldRect().min.y);
+            EXPECT_EQ(scene.MessageText->text, Tr("FoundTarget"));
+            EXPECT_THAT(view::Texts(), testing::Contains(scene.MessageText.Get()));
+        }
+        game.Wait(2.5);
     }
+
+    // And the praise that a found word may earn.
+    scene.feelGoodMessage->Show();
+    game.Wait(0.4);
+    const Text& praise = *scene.feelGoodMessage->text;
+    EXPECT_GT(praise.Object().WorldRect().min.y, std::max(bubble.WorldRect().max.y, boardTop));
+    EXPECT_THAT(view::Texts(), testing::Contains(&praise));
 }
 
 TEST_F(Tutorials, PromptsComeOneWithEachWordAndHintsAreTriedForFree) {

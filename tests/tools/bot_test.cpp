@@ -33,6 +33,23 @@ TEST_F(BotTest, PlaysTheLevelThatAGuideLeadsIntoWhereItWouldHaveStopped) {
     EXPECT_EQ(game.Window(), WindowType::MainMenuScene);
 }
 
+/// A design of a single level, after which the menu's guide still invites the player into the next.
+class OneLevelBotTest : public test::GameTest {
+protected:
+    OneLevelBotTest() : GameTest({.extraAssets = {test::DataPath("one-level")}}) {}
+};
+
+TEST_F(OneLevelBotTest, StopsWhenEveryLevelIsPlayedThoughAGuideInvitesIntoTheNext) {
+    test::Reports reports(game.Options().dataFolder);
+    PlayOn(game, 3);
+    EXPECT_TRUE(User().IsComplete());
+    EXPECT_EQ(game.Window(), WindowType::MainMenuScene);
+    const auto invited = [](const Json& report) {
+        return report["event"] == "popupViewed" && report["properties"]["popupID"] == "GameIntroOverlay";
+    };
+    EXPECT_TRUE(std::ranges::any_of(reports.Take(), invited));
+}
+
 TEST_F(BotTest, AfterAMonkeyThePlayerCanPlayOnAndNothingIsLeftRunning) {
     struct Stage {
         int level, decorations;

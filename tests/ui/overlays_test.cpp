@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "engine/screen.h"
 #include "state/ux_state.h"
 #include "support/game_test.h"
 #include "ui/overlays/generic_message_overlay.h"
@@ -14,6 +15,7 @@ using Journal = std::vector<std::string>;
 // Types that the game has no use for, and so no templates.
 constexpr OverlayType A = OverlayType::L1_1, B = OverlayType::L1_2, C = OverlayType::GachaFTUE;
 constexpr OverlayType Fleeting = OverlayType::GachaFTUE2, Question = OverlayType::GachaForced;
+constexpr OverlayType TapAway = OverlayType::NotificationPermission;
 constexpr WindowType Bare = WindowType::PuzzleGroupsList;
 
 /// A screen that notes what it hears, and takes a moment to leave.
@@ -34,6 +36,16 @@ struct FleetingOverlay : FTUEOverlay {
     }
 };
 
+/// Closes at a tap anywhere, and has an intro of half a second.
+FTUEOverlay& BuildTapAway(SceneObject& parent) {
+    FTUEOverlay& overlay = theme::BareOverlay(parent);
+    overlay.Object().AddChild("Anywhere").Fill().Add<Button>().OnClick(overlay, &FTUEOverlay::Close);
+    overlay.Animator = overlay.Object().Add<Animator>();
+    overlay.Animator->AddState("Hidden");
+    overlay.Animator->AddState("Intro", Clip(0.5f)).On("PlayAnimation");
+    return overlay;
+}
+
 struct OverlaysTest : test::GameTest {
     OverlaysTest() {
         World::Get().AddScene(NameOf(Bare), [this](SceneObject& root) {
@@ -44,7 +56,8 @@ struct OverlaysTest : test::GameTest {
         });
         auto& registry = UI().OverlayManager->OverlaysConfig;
         std::erase_if(registry, [](const auto& config) {
-            return config.overlayType == A || config.overlayType == B || config.overlayType == Question;
+            return config.overlayType == A || config.overlayType == B || config.overlayType == Question ||
+                   config.overlayType == TapAway;
         });
         for (const auto& [type, name] : {std::pair(A, "A"), {B, "B"}, {C, "C"}}) {
             registry.push_back({type, [name = name](SceneObject& parent) -> FTUEOverlay& {
@@ -54,6 +67,7 @@ struct OverlaysTest : test::GameTest {
                                 }});
         }
         registry.push_back({Fleeting, theme::BareOverlay<FleetingOverlay>});
+        registry.push_back({TapAway, BuildTapAway});
         registry.push_back(
             {Question, [](SceneObject& parent) -> FTUEOverlay& { return BuildTwoButtonOverlay(parent, "?", "?"); }});
         game.Wait(2);
@@ -113,6 +127,30 @@ TEST_F(OverlaysTest, OnlyTheFirstAnswerCountsAndNoAnswerIsNo) {
     EXPECT_TRUE(game.Shows("Sure"));
     game.Tap("Yes");
     EXPECT_EQ(game.Overlay(), A);
+}
+
+TEST_F(OverlaysTest, OneThatComesUpByItselfTakesNoTapUntilItsIntroHasPlayed) {
+    // Under the overlay, a tap anywhere on the screen opens it.
+    UI().ActiveScene->Object().AddChild("Open").Fill().Add<Button>().OnClick(Opens(TapAway));
+    const Vec2 anywhere = Screen::Get().Size() / 2.0f;
+    const struct {
+        const char* way;
+        std::function<void()> open;
+        bool takesATapAtOnce;
+    } cases[] = {
+        {"at a tap", [&] { game.Tap(anywhere); }, true},
+        {"by itself", [&] { UI().ActiveScene->RunAfter(0.1f, Opens(TapAway)); }, false},
+    };
+    for (const auto& [way, open, takesATapAtOnce] : cases) {
+        SCOPED_TRACE(way);
+        open();
+        game.Await(TapAway, 1);
+        game.Tap(anywhere);
+        EXPECT_EQ(game.Overlay(), takesATapAtOnce ? OverlayType::Unconfigured : TapAway);
+        game.Wait(0.5);
+        if (game.Overlay() == TapAway) game.Tap(anywhere);
+        EXPECT_EQ(game.Overlay(), OverlayType::Unconfigured);
+    }
 }
 
 TEST_F(OverlaysTest, TheFrameRateIsUpOnlyWhileAnOverlayMoves) {

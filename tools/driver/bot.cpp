@@ -156,10 +156,12 @@ void PlayOn(Driver& driver, int levels) {
     const auto isOnTheMenu = [&] {
         return driver.Window() == WindowType::MainMenuScene && !UIManager::Instance->IsSwitchingScreens();
     };
+    // With every level played, a guide into the next one leads nowhere.
+    const auto invitesToPlay = [&] { return InvitesToPlay(driver.Overlay()) && !User().IsComplete(); };
     for (int leaving = 0;; driver.Wait(LookInterval)) {
         if (isDone() && isOnTheMenu()) {
             // One more level, then, which is where the menu lets the player stop again.
-            if (InvitesToPlay(driver.Overlay())) {
+            if (invitesToPlay()) {
                 goal = User().CurrentLevelNumber() + 1;
                 continue;
             }
@@ -170,7 +172,7 @@ void PlayOn(Driver& driver, int levels) {
             if (++leaving > 40) break;
             if (TakeLeave(driver) || isPlayingOut()) continue;
             driver.Wait(1.5);
-            if (!isOnTheMenu() || InvitesToPlay(driver.Overlay()) || TakeLeave(driver) || isPlayingOut()) continue;
+            if (!isOnTheMenu() || invitesToPlay() || TakeLeave(driver) || isPlayingOut()) continue;
             break;
         }
         const double before = Clock::Get().Time();

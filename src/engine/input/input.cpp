@@ -57,6 +57,8 @@ void Input::Wheel(Vec2 point, float notches) {
 
 void Input::Deliver() {
     touch = isDown ? std::optional(Touch{event.position, TouchPhase::Stationary}) : std::nullopt;
+    // Handlers are guarded, so that nothing leaves this loop early.
+    isDelivering = true;
     // A press or a release ends the frame's reports, so that whoever polls the touch sees every phase.
     while (!reports.empty() &&
            (!touch || touch->phase == TouchPhase::Stationary || touch->phase == TouchPhase::Moved)) {
@@ -73,6 +75,7 @@ void Input::Deliver() {
             if (report.kind == Report::Kind::Release) End(false);
         }
     }
+    isDelivering = false;
 }
 
 SceneObject* Input::PickInSpace(Vec2 point) const {

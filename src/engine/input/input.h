@@ -35,6 +35,8 @@ public:
 
     /// Sends the frame's pointer events.
     void Deliver();
+    /// Whether a pointer event is being sent: what happens now, happens on the player's touch.
+    bool IsDelivering() const { return isDelivering; }
 
     /// The touch of this frame, if there is one.
     const std::optional<Touch>& FirstTouch() const { return touch; }
@@ -63,6 +65,7 @@ private:
     Ref<SceneObject> dragged;
     bool isDown = false;
     bool isInside = false;
+    bool isDelivering = false;
 };
 
 }  // namespace quenzel

@@ -34,6 +34,7 @@ void World::SwitchScene(const std::string& name) {
 }
 
 void World::Step(const std::function<void()>& deliverInput) {
+    isStepping = true;
     if (const auto name = std::exchange(nextScene, std::nullopt)) SwitchScene(*name);
     StartPending();
     deliverInput();
@@ -48,6 +49,7 @@ void World::Step(const std::function<void()>& deliverInput) {
         DestroyDoomed();
         RunJobs(layoutJobs);
     }
+    isStepping = false;
 }
 
 void World::StartPending() {

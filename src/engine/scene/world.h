@@ -36,6 +36,8 @@ public:
     /// One frame: scene load, input, `Update`, routines, animation, `LateUpdate`, layout, end-of-frame routines,
     /// destruction. What is built along the way wakes and starts before the next of these.
     void Step(const std::function<void()>& deliverInput);
+    /// Whether a frame is running: what happens outside one is done to the game from outside it.
+    bool IsStepping() const { return isStepping; }
     /// Wakes and starts every component that is waiting for it.
     void StartPending();
     void NotifyPause(bool paused);
@@ -66,6 +68,7 @@ private:
     std::string sceneName;
     std::optional<std::string> nextScene;
     double sceneLoadTime = 0;
+    bool isStepping = false;
 
     std::vector<Ref<Component>> asleep;
     std::vector<Ref<Component>> unstarted;

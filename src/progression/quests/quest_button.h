@@ -30,6 +30,8 @@ public:
     /// Closes the description.
     void HideOverlay();
     Routine UpdatePopupLayout();
+    /// A slot may hold a finished quest and still cool down, after the clock was put back.
+    bool IsCoolingDown() const;
 
     Ref<MenuScreen> Parent;
     Ref<SceneObject> CooldownState, ActiveState, NewBanner;
@@ -43,7 +45,6 @@ public:
     bool NeedsAnimateProgress = false;
 
 private:
-    bool IsCoolingDown() const;
     void SetupCooldown();
     void SetupProgress(const Objective& objective);
     void Collect();

@@ -27,8 +27,12 @@ FeedFishOverlay& BuildFeedFishOverlay(SceneObject& parent) {
     theme::Label(prize, Tr("LevelCoins"), theme::WaterText(84)).Object().offset.y = -280;
     overlay.FlyingShellOrigin = area.AddChild("Origin").At(Anchor::Bottom, {0, 800});
 
-    const bool hasFish = UserState::Instance->UserTanksState.TotalFish() > 0;
-    SceneObject& title = theme::Label(area, Tr(hasFish ? "FeedingTime" : "SaveForFish"), theme::WaterText(92)).Object();
+    // The level's shells are still hidden: the title speaks of the balance that they are flying into.
+    const UserState& user = *UserState::Instance;
+    const bool hasFish = user.UserTanksState.TotalFish() > 0;
+    const bool canBuyFish = !user.UserTanksState.GetPurchasableFish(user.Shells.AllCurrency()).empty();
+    const char* titleKey = hasFish ? "FeedingTime" : canBuyFish ? "FirstFishInReach" : "SaveForFish";
+    SceneObject& title = theme::Label(area, Tr(titleKey), theme::WaterText(92)).Object();
     title.At(Anchor::Bottom, {0, 480});
     SceneObject& prompt = theme::Pulse(theme::Label(area, Tr("TapToContinue"), theme::WaterText(60)).Object());
     prompt.At(Anchor::Bottom, {0, 260});

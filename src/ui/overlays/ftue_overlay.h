@@ -47,8 +47,16 @@ public:
     bool IsClosing = false;
 
 private:
+    /// An overlay that comes up by itself takes no tap until its intro has played, so that a tap meant for what was
+    /// on screen before does not skip it unseen.
+    void ShieldOpening();
+    void UpdateOpeningShield();
+
     int lastAnimNameHash = -1;
     float lastAnimTime = 0;
+    Ref<SceneObject> openingShield;
+    int stateBeforeOpening = -1;
+    double openedAt = 0;
 };
 
 }  // namespace quenzel
