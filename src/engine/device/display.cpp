@@ -6,6 +6,7 @@
 #include "base/bad_input.h"
 #include "base/log.h"
 #include "engine/device/quiet_probe.h"
+#include "engine/device/x_errors.h"
 #include "engine/draw/gl/renderer.h"
 #include "engine/resources/assets.h"
 #include "engine/screen.h"
@@ -68,6 +69,19 @@ WindowPlace FitDesktop(glm::ivec2 size, bool sizeAsked) {
     return FitWindow(size, {.position = {desktop.x, desktop.y}, .size = {desktop.w, desktop.h}}, sizeAsked);
 }
 
+/// Why OpenGL ES 3 cannot be had, as the window library and, where it speaks, the X server say.
+BadInput NoGl(std::string_view why) {
+    const std::string server = XErrorsHeard::First();
+    return BadInput("OpenGL ES 3, which the game draws with, is not available on this display: {}{}", why,
+                    server.empty() ? "" : fmt::format(" (the X server said: {})", server));
+}
+
+/// With no driver for the display, OpenGL's own libraries say so at length, before the game can say it once.
+void LoadGl() {
+    const QuietProbe quiet;
+    if (SDL_GL_LoadLibrary(nullptr) != 0) throw NoGl(SDL_GetError());
+}
+
 SDL_Window* OpenWindow(const std::string& title, bool visible, bool sizeAsked) {
     if (visible && Video::FellBack()) throw BadInput("There is no display to open the game's window on");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -80,8 +94,11 @@ SDL_Window* OpenWindow(const std::string& title, bool visible, bool sizeAsked) {
                                   ? FitDesktop(Screen::Get().WindowPixels(), sizeAsked)
                                   : WindowPlace{.position = glm::ivec2(SDL_WINDOWPOS_CENTERED), .size = MinWindowSize};
     const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    LoadGl();
     SDL_Window* window = SDL_CreateWindow(title.c_str(), place.position.x, place.position.y, place.size.x, place.size.y,
                                           SDL_WINDOW_OPENGL | flags);
+    // The window holds the library from here on.
+    SDL_GL_UnloadLibrary();
     if (!window) throw BadInput("The game's window cannot be opened: {}", SDL_GetError());
     // Never larger than the size it opened at, which would undo the fitting.
     const glm::ivec2 least = glm::min(MinWindowSize, place.size);
@@ -91,7 +108,7 @@ SDL_Window* OpenWindow(const std::string& title, bool visible, bool sizeAsked) {
 
 SDL_GLContext MakeContext(SDL_Window* window) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) throw BadInput("OpenGL ES 3 is not available: {}", SDL_GetError());
+    if (!context) throw NoGl(SDL_GetError());
     return context;
 }
 
@@ -113,26 +130,35 @@ const gl::Target& DrawFrame(gl::Renderer& renderer, bool smooth) {
     return renderer.DrawFrame(glm::max(screen.Viewport().Size(), 1.0f), screen.Size(), shot, painter, smooth);
 }
 
+/// A window with its OpenGL ES context.
+struct GlWindow {
+    GlWindow(const std::string& title, bool visible, bool sizeAsked) {
+        const XErrorsHeard xErrors;
+        window.reset(OpenWindow(title, visible, sizeAsked));
+        context.reset(MakeContext(window.get()));
+    }
+
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+};
+
 }  // namespace
 
 struct Display::Parts {
     Parts(const std::string& title, bool visible, bool sizeAsked)
-        : visible(visible),
-          video(visible),
-          window(OpenWindow(title, visible, sizeAsked), SDL_DestroyWindow),
-          context(MakeContext(window.get()), SDL_GL_DeleteContext) {}
+        : visible(visible), video(visible), glWindow(title, visible, sizeAsked), window(glWindow.window.get()) {}
 
     bool visible;
     Video video;
-    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
-    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    GlWindow glWindow;
+    SDL_Window* window;
     gl::Renderer renderer;
 };
 
 Display::Display() : parts(std::make_unique<Parts>("", false, false)) {}
 
 Display::Display(const std::string& title, bool sizeAsked) : parts(std::make_unique<Parts>(title, true, sizeAsked)) {
-    SetIcon(parts->window.get());
+    SetIcon(parts->window);
     SDL_GL_SetSwapInterval(1);
     FitScreen();
 }
@@ -147,7 +173,7 @@ void Display::Draw() {
     glClearColor(SideBars.r, SideBars.g, SideBars.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     frame.CopyTo(0, Screen::Get().Viewport().min);
-    SDL_GL_SwapWindow(parts->window.get());
+    SDL_GL_SwapWindow(parts->window);
 }
 
 Bitmap Display::Capture() {
@@ -160,7 +186,7 @@ Bitmap Display::Develop(const Picture& picture) {
 
 void Display::FitScreen() const {
     glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(parts->window.get(), &pixels.x, &pixels.y);
+    SDL_GL_GetDrawableSize(parts->window, &pixels.x, &pixels.y);
     if (parts->visible) Screen::Get().Resize(pixels);
 }
 
@@ -170,7 +196,7 @@ Vec2 Display::ToScreen(Vec2 share) const {
 
 Vec2 Display::WindowPoints() const {
     glm::ivec2 points;
-    SDL_GetWindowSize(parts->window.get(), &points.x, &points.y);
+    SDL_GetWindowSize(parts->window, &points.x, &points.y);
     return glm::max(points, 1);
 }
 
