@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <optional>
+
 #include "base/bad_input.h"
 #include "base/log.h"
 #include "engine/device/quiet_probe.h"
@@ -17,7 +19,8 @@ namespace quenzel {
 namespace {
 
 constexpr const char* OffscreenDriver = "offscreen";
-/// The least that the game can be played in, which a new window grows to unless the screen has no room for it.
+/// The least that the game can be played in, which a new window grows to, giving up its shape if it must, unless the
+/// screen has no room for it.
 constexpr glm::ivec2 MinWindowSize{216, 384};
 /// The most of the desktop's usable width or height that a new window takes.
 constexpr float MaxDesktopShare = 0.92f;
@@ -62,11 +65,26 @@ glm::ivec2 Scaled(glm::ivec2 size, glm::ivec2 bounds, Scaling scaling) {
     return scaled;
 }
 
-WindowPlace FitDesktop(glm::ivec2 size, bool sizeAsked) {
+/// The desktop's usable area, if the video driver knows it.
+std::optional<WindowPlace> UsableArea() {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
-        return {.position = glm::ivec2(SDL_WINDOWPOS_CENTERED), .size = size};
-    return FitWindow(size, {.position = {desktop.x, desktop.y}, .size = {desktop.w, desktop.h}}, sizeAsked);
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return std::nullopt;
+    return WindowPlace{.position = {desktop.x, desktop.y}, .size = {desktop.w, desktop.h}};
+}
+
+/// What the window manager puts around the window that it was just shown, which it tells in a moment; nothing with no
+/// window manager, or none that tells.
+WindowFrame FrameOf(SDL_Window* window) {
+    constexpr int Tries = 25, MillisecondsApart = 10;
+    WindowFrame frame;
+    for (int tries = 0; tries < Tries && frame.topLeft + frame.bottomRight == glm::ivec2(0); ++tries) {
+        if (tries > 0) SDL_Delay(MillisecondsApart);
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &frame.topLeft.y, &frame.topLeft.x, &frame.bottomRight.y,
+                                     &frame.bottomRight.x) != 0)
+            return {};
+    }
+    return frame;
 }
 
 /// Why OpenGL ES 3 cannot be had, as the window library and, where it speaks, the X server say.
@@ -90,9 +108,12 @@ SDL_Window* OpenWindow(const std::string& title, bool visible, bool sizeAsked) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
-    const WindowPlace place = visible
-                                  ? FitDesktop(Screen::Get().WindowPixels(), sizeAsked)
-                                  : WindowPlace{.position = glm::ivec2(SDL_WINDOWPOS_CENTERED), .size = MinWindowSize};
+    const glm::ivec2 size = Screen::Get().WindowPixels();
+    const std::optional<WindowPlace> usable = visible ? UsableArea() : std::nullopt;
+    // A window manager frames the window only once it is shown, so it is placed as if it had no frame at first.
+    WindowPlace place =
+        usable ? FitWindow(size, *usable, {}, false)
+               : WindowPlace{.position = glm::ivec2(SDL_WINDOWPOS_CENTERED), .size = visible ? size : MinWindowSize};
     const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     LoadGl();
     SDL_Window* window = SDL_CreateWindow(title.c_str(), place.position.x, place.position.y, place.size.x, place.size.y,
@@ -100,6 +121,12 @@ SDL_Window* OpenWindow(const std::string& title, bool visible, bool sizeAsked) {
     // The window holds the library from here on.
     SDL_GL_UnloadLibrary();
     if (!window) throw BadInput("The game's window cannot be opened: {}", SDL_GetError());
+    if (usable) {
+        const WindowPlace framed = FitWindow(size, *usable, FrameOf(window), sizeAsked);
+        if (framed.size != place.size) SDL_SetWindowSize(window, framed.size.x, framed.size.y);
+        if (framed.position != place.position) SDL_SetWindowPosition(window, framed.position.x, framed.position.y);
+        place = framed;
+    }
     // Never larger than the size it opened at, which would undo the fitting.
     const glm::ivec2 least = glm::min(MinWindowSize, place.size);
     SDL_SetWindowMinimumSize(window, least.x, least.y);
@@ -200,21 +227,31 @@ Vec2 Display::WindowPoints() const {
     return glm::max(points, 1);
 }
 
-WindowPlace FitWindow(glm::ivec2 size, const WindowPlace& usable, bool sizeAsked) {
-    const glm::ivec2 room(MaxDesktopShare * Vec2(usable.size));
-    // Where the least size and the screen disagree, the screen wins.
+WindowPlace FitWindow(glm::ivec2 size, const WindowPlace& usable, const WindowFrame& frame, bool sizeAsked) {
+    const glm::ivec2 frameSize = frame.topLeft + frame.bottomRight;
+    const glm::ivec2 room = glm::max(glm::ivec2(MaxDesktopShare * Vec2(usable.size)) - frameSize, 1);
     glm::ivec2 fitted = size;
     if (glm::any(glm::lessThan(fitted, MinWindowSize))) fitted = Scaled(size, MinWindowSize, Scaling::ToCover);
     if (glm::any(glm::greaterThan(fitted, room))) fitted = Scaled(size, room, Scaling::ToFitInside);
+    // A shape too narrow or too low for both gives way to the least size, which gives way to the screen.
+    const glm::ivec2 shaped = fitted;
+    fitted = glm::min(glm::max(fitted, MinWindowSize), room);
     if (fitted != size && sizeAsked) {
-        if (glm::any(glm::lessThan(fitted, size)))
-            Log::Warning("The screen has no room for a window of {}x{}, so it is {}x{}", size.x, size.y, fitted.x,
+        if (fitted != shaped)
+            Log::Warning(
+                "A window of {}x{} is fitted to the screen, and made as {} as the least that the game can be "
+                "played in, {}x{}, so it is {}x{}",
+                size.x, size.y, fitted.x != shaped.x ? "wide" : "high", MinWindowSize.x, MinWindowSize.y, fitted.x,
+                fitted.y);
+        else if (glm::any(glm::lessThan(fitted, size)))
+            Log::Warning("A window of {}x{} is fitted to the screen, so it is {}x{}", size.x, size.y, fitted.x,
                          fitted.y);
         else
             Log::Warning("A window of {}x{} is too small to play in, so it is {}x{}", size.x, size.y, fitted.x,
                          fitted.y);
     }
-    return {.position = usable.position + (usable.size - fitted) / 2, .size = fitted};
+    // The frame, with the window inside it, is what is centred.
+    return {.position = usable.position + (usable.size - fitted - frameSize) / 2 + frame.topLeft, .size = fitted};
 }
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
