@@ -140,6 +140,53 @@ TEST_F(DeviceTest, OnlyWebAndMailAddressesAreOpened) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/bin/sh")));
 }
 
+// The desktop's opener hands the address on and returns; without one, or where it fails, the address is kept to show.
+TEST(DesktopOpener, AnAddressThatItCannotOpenIsKeptAndOneThatItOpensIsNot) {
+    const TemporaryFolder folder;
+    const std::filesystem::path handed = folder.Path() / "handed";
+    const struct {
+        const char* opener;
+        bool opens;
+    } cases[] = {
+        {nullptr, false},
+        {"echo \"$1\" >> \"$HANDED\"", true},
+        {"exit 3", false},
+    };
+    const std::string path = std::getenv("PATH");
+    setenv("HANDED", handed.c_str(), 1);
+    int tried = 0;
+    for (const auto& [opener, opens] : cases) {
+        const std::filesystem::path bin = folder.Path() / fmt::format("bin{}", ++tried);
+        std::filesystem::create_directories(bin);
+        if (opener) {
+            WriteFile(bin / "xdg-open", fmt::format("#!/bin/sh\n{}\n", opener));
+            std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", bin.c_str(), 1);
+        Log::Recorder log;
+        Device device(false);
+        device.OpenAddress("https://example.org/privacy");
+        setenv("PATH", path.c_str(), 1);
+
+        std::optional<std::string> unopened;
+        const auto done = [&] {
+            return (unopened = device.TakeUnopened()) || (opens && std::filesystem::exists(handed));
+        };
+        for (int waits = 0; waits < 1000 && !done(); ++waits)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (opens) {
+            EXPECT_EQ(ReadFile(handed), "https://example.org/privacy\n");
+            // Long enough for the opener to have ended, and a failure to have been heard.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            unopened = device.TakeUnopened();
+        }
+        EXPECT_EQ(unopened.value_or("none"), opens ? "none" : "https://example.org/privacy") << tried;
+        EXPECT_EQ(device.TakeUnopened(), std::nullopt) << "only once";
+        EXPECT_EQ(log.warnings.size(), opener ? 0u : 1u);
+    }
+    unsetenv("HANDED");
+}
+
 TEST_F(DeviceTest, SoundsAndMusicFollowTheirSwitchesAndAnUnknownNameIsReportedOnce) {
     PlaySound("Click");
     Audio::Get().SetSoundOn(false);
