@@ -21,7 +21,7 @@ StartSurroundings CurrentSurroundings();
 bool ShowsStartFailureInABox(const StartSurroundings& surroundings);
 
 /// The message with each line longer than `width` characters broken at its spaces, as the box does not break it.
-std::string BrokenIntoLines(std::string_view message, int width = 80);
+std::string BrokenIntoLines(std::string_view message, int width = 96);
 
 /// Writes the message to standard error and, when `ShowsStartFailureInABox` says so, shows `boxMessage` in a box and
 /// waits for the player to close it.
