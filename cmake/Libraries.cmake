@@ -2,6 +2,8 @@ find_package(PkgConfig REQUIRED)
 # Linked by name only: SDL's own compiler flags would rule out the shared precompiled header.
 pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+# Its error handler only, which keeps the window library's errors from ending the game.
+pkg_check_modules(X11 REQUIRED x11)
 pkg_check_modules(HARFBUZZ REQUIRED harfbuzz)
 
 find_package(benchmark REQUIRED)

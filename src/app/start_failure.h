@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quenzel {
@@ -18,6 +19,9 @@ StartSurroundings CurrentSurroundings();
 /// A player who started the game from a launcher sees no standard error, so the message goes into a box as well, if
 /// there is a desktop to show it on.
 bool ShowsStartFailureInABox(const StartSurroundings& surroundings);
+
+/// The message with each line longer than `width` characters broken at its spaces, as the box does not break it.
+std::string BrokenIntoLines(std::string_view message, int width = 96);
 
 /// Writes the message to standard error and, when `ShowsStartFailureInABox` says so, shows `boxMessage` in a box and
 /// waits for the player to close it.

@@ -44,6 +44,8 @@ expect "neither in $scratch/copy/bin/assets nor in $scratch/copy/share/quenzel/a
 expect "text/en.json is not valid JSON" "$game" --data-dir "$scratch/data" --assets "$scratch/broken"
 expect "say where to keep the game with --data-dir" env -u HOME -u XDG_DATA_HOME "$game"
 expect "$scratch/file/quenzel" env XDG_DATA_HOME="$scratch/file" "$game"
+# A folder that the system does not let be made, where the reason it gives is that the folder is missing.
+expect "The data folder /proc/self/quenzel cannot be made" "$game" --data-dir /proc/self/quenzel
 expect "needs a display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$play"
 
 # A second copy of the game on the same data folder, while the driver plays there and waits for its next command.

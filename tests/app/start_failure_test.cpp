@@ -21,5 +21,18 @@ TEST(StartFailure, GoesIntoABoxOnlyWhenNoTerminalHearsItAndADesktopCanShowIt) {
     }
 }
 
+TEST(StartFailure, BreaksTheBoxsLongLinesAtTheirSpacesAndKeepsItsOwnBreaks) {
+    const struct {
+        const char* message;
+        const char* box;
+    } cases[] = {
+        {"a line far too long for it", "a line far\ntoo long\nfor it"},
+        {"kept\n\n  indented", "kept\n\n  indented"},
+        {"/a/path/longer/than/that: gone", "/a/path/longer/than/that:\ngone"},
+        {"ten chars.", "ten chars."},
+    };
+    for (const auto& [message, box] : cases) EXPECT_EQ(BrokenIntoLines(message, 10), box) << message;
+}
+
 }  // namespace
 }  // namespace quenzel

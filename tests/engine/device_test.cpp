@@ -53,34 +53,48 @@ struct PauseWitness : Component {
 TEST(WindowSize, KeepsItsShapeAtLeastAsLargeAsPlayableAndWithinTheUsableAreaAndOnlyAnAskedSizeSaysSo) {
     const WindowPlace fullHd{.size = {1920, 1080}}, fullHdWithPanel{.position = {0, 36}, .size = {1920, 1044}};
     const WindowPlace square{.size = {1280, 1024}}, squareWithPanel{.position = {0, 24}, .size = {1280, 1000}};
-    const WindowPlace xga{.size = {1024, 768}}, svga{.size = {800, 600}}, low{.size = {640, 400}};
+    const WindowPlace xga{.size = {1024, 768}}, svga{.size = {800, 600}}, vga{.size = {640, 480}};
+    const WindowPlace low{.size = {640, 400}};
+    // A title bar above, and a border on every side.
+    const WindowFrame none, framed{.topLeft = {1, 20}, .bottomRight = {1, 5}};
     const struct {
         glm::ivec2 asked;
         WindowPlace usable;
+        WindowFrame frame;
         bool sizeAsked;
         WindowPlace used;
         const char* said;
     } cases[] = {
-        {{540, 960}, fullHd, false, {{690, 60}, {540, 960}}, ""},
-        {{540, 960}, fullHdWithPanel, false, {{690, 78}, {540, 960}}, ""},
-        {{540, 960}, squareWithPanel, false, {{381, 64}, {517, 920}}, ""},
-        {{540, 960}, squareWithPanel, true, {{381, 64}, {517, 920}}, "of 540x960, so it is 517x920"},
-        {{2400, 900}, square, true, {{51, 291}, {1177, 441}}, "of 2400x900, so it is 1177x441"},
-        {{2400, 900}, square, false, {{51, 291}, {1177, 441}}, ""},
-        {{1080, 1920}, squareWithPanel, true, {{381, 64}, {517, 920}}, "it is 517x920"},
-        {{400, 700}, square, true, {{440, 162}, {400, 700}}, ""},
-        // Below the least size, 216x384, which the screen's room overrules.
-        {{2400, 900}, xga, true, {{41, 207}, {942, 353}}, "of 2400x900, so it is 942x353"},
-        {{2400, 900}, svga, true, {{32, 162}, {736, 276}}, "of 2400x900, so it is 736x276"},
-        {{300, 300}, square, true, {{448, 320}, {384, 384}}, "of 300x300 is too small to play in, so it is 384x384"},
-        {{300, 300}, xga, true, {{320, 192}, {384, 384}}, "so it is 384x384"},
-        {{300, 300}, svga, false, {{208, 108}, {384, 384}}, ""},
-        {{100, 200}, square, true, {{532, 296}, {216, 432}}, "of 100x200 is too small to play in, so it is 216x432"},
-        {{300, 300}, low, true, {{136, 16}, {368, 368}}, "of 300x300 is too small to play in, so it is 368x368"},
+        {{540, 960}, fullHd, none, false, {{690, 60}, {540, 960}}, ""},
+        {{540, 960}, fullHdWithPanel, none, false, {{690, 78}, {540, 960}}, ""},
+        {{540, 960}, squareWithPanel, none, false, {{381, 64}, {517, 920}}, ""},
+        {{540, 960}, squareWithPanel, none, true, {{381, 64}, {517, 920}}, "A window of 540x960 is fitted to the"},
+        {{1000, 1000}, fullHd, none, true, {{463, 43}, {993, 993}}, "of 1000x1000 is fitted to the screen, so it is"},
+        {{2400, 900}, square, none, true, {{51, 291}, {1177, 441}}, "of 2400x900 is fitted to the screen, so it is"},
+        {{2400, 900}, square, none, false, {{51, 291}, {1177, 441}}, ""},
+        {{1080, 1920}, squareWithPanel, none, true, {{381, 64}, {517, 920}}, "screen, so it is 517x920"},
+        {{400, 700}, square, none, true, {{440, 162}, {400, 700}}, ""},
+        // The frame as well as the window within most of the screen, and the two centred on it.
+        {{540, 960}, vga, framed, false, {{203, 39}, {234, 416}}, ""},
+        {{540, 960}, svga, framed, false, {{252, 44}, {296, 527}}, ""},
+        {{540, 960}, square, framed, true, {{382, 61}, {515, 917}}, "fitted to the screen, so it is 515x917"},
+        // Below the least size, 216x384, which wins over the shape, though not over the screen's room.
+        {{2400, 900}, xga, none, true, {{41, 192}, {942, 384}}, "made as high as the least that the game can be"},
+        {{2400, 900}, svga, none, true, {{32, 108}, {736, 384}}, "played in, 216x384, so it is 736x384"},
+        {{100, 5000}, square, none, true, {{532, 41}, {216, 942}}, "of 100x5000 is fitted to the screen, and made as"},
+        {{100, 5000}, square, none, true, {{532, 41}, {216, 942}}, " wide as the least that the game can be played in"},
+        {{90, 8192}, square, framed, true, {{532, 61}, {216, 917}}, "made as wide as the least"},
+        {{8192, 90}, svga, none, false, {{32, 108}, {736, 384}}, ""},
+        {{100, 5000}, low, none, true, {{212, 16}, {216, 368}}, "216x384, so it is 216x368"},
+        {{300, 300}, square, none, true, {{448, 320}, {384, 384}}, "300x300 is too small to play in, so it is 384x384"},
+        {{300, 300}, xga, none, true, {{320, 192}, {384, 384}}, "so it is 384x384"},
+        {{300, 300}, svga, none, false, {{208, 108}, {384, 384}}, ""},
+        {{100, 200}, square, none, true, {{532, 296}, {216, 432}}, "100x200 is too small to play in, so it is 216x432"},
+        {{300, 300}, low, none, true, {{136, 16}, {368, 368}}, "of 300x300 is too small to play in, so it is 368x368"},
     };
-    for (const auto& [asked, usable, sizeAsked, used, said] : cases) {
+    for (const auto& [asked, usable, frame, sizeAsked, used, said] : cases) {
         Log::Recorder log;
-        const WindowPlace place = FitWindow(asked, usable, sizeAsked);
+        const WindowPlace place = FitWindow(asked, usable, frame, sizeAsked);
         EXPECT_EQ(place, used) << asked.x << "x" << asked.y << " in " << usable.size.x << "x" << usable.size.y << " at "
                                << place.position.x << "," << place.position.y << ": " << place.size.x << "x"
                                << place.size.y;
@@ -124,6 +138,53 @@ TEST_F(DeviceTest, OnlyWebAndMailAddressesAreOpened) {
     Device::Get().OpenAddress("/bin/sh");
     EXPECT_THAT(Device::Get().OpenedAddresses(), ElementsAre("https://example.org"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/bin/sh")));
+}
+
+// The desktop's opener hands the address on and returns; without one, or where it fails, the address is kept to show.
+TEST(DesktopOpener, AnAddressThatItCannotOpenIsKeptAndOneThatItOpensIsNot) {
+    const TemporaryFolder folder;
+    const std::filesystem::path handed = folder.Path() / "handed";
+    const struct {
+        const char* opener;
+        bool opens;
+    } cases[] = {
+        {nullptr, false},
+        {"echo \"$1\" >> \"$HANDED\"", true},
+        {"exit 3", false},
+    };
+    const std::string path = std::getenv("PATH");
+    setenv("HANDED", handed.c_str(), 1);
+    int tried = 0;
+    for (const auto& [opener, opens] : cases) {
+        const std::filesystem::path bin = folder.Path() / fmt::format("bin{}", ++tried);
+        std::filesystem::create_directories(bin);
+        if (opener) {
+            WriteFile(bin / "xdg-open", fmt::format("#!/bin/sh\n{}\n", opener));
+            std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", bin.c_str(), 1);
+        Log::Recorder log;
+        Device device(false);
+        device.OpenAddress("https://example.org/privacy");
+        setenv("PATH", path.c_str(), 1);
+
+        std::optional<std::string> unopened;
+        const auto done = [&] {
+            return (unopened = device.TakeUnopened()) || (opens && std::filesystem::exists(handed));
+        };
+        for (int waits = 0; waits < 1000 && !done(); ++waits)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (opens) {
+            EXPECT_EQ(ReadFile(handed), "https://example.org/privacy\n");
+            // Long enough for the opener to have ended, and a failure to have been heard.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            unopened = device.TakeUnopened();
+        }
+        EXPECT_EQ(unopened.value_or("none"), opens ? "none" : "https://example.org/privacy") << tried;
+        EXPECT_EQ(device.TakeUnopened(), std::nullopt) << "only once";
+        EXPECT_EQ(log.warnings.size(), opener ? 0u : 1u);
+    }
+    unsetenv("HANDED");
 }
 
 TEST_F(DeviceTest, SoundsAndMusicFollowTheirSwitchesAndAnUnknownNameIsReportedOnce) {

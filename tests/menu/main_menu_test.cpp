@@ -94,6 +94,23 @@ TEST_F(MenuTest, LeftAloneItRestsAndThenMakesWayForTheFish) {
     EXPECT_TRUE(game.CanTap("Play"));
 }
 
+TEST_F(MenuTest, ALinkThatTheDesktopCannotOpenIsShownToOpenAnotherWay) {
+    Arrive();
+    Device::Get().simulatedOpenerWorks = false;
+    game.Tap("Settings");
+    const ServiceSettings& services = Platform::Get().settings;
+    for (const auto& [link, address] :
+         {std::pair("Privacy", services.privacyPolicyUrl), {"Terms", services.termsOfServiceUrl}}) {
+        game.Tap(link);
+        game.Await(GernericSingleButtonOverlay);
+        EXPECT_TRUE(game.Shows("Open It Yourself")) << link;
+        EXPECT_TRUE(game.Shows(address)) << link;
+        game.Tap("Okay");
+        game.Wait(1);
+        EXPECT_EQ(game.Overlay(), Unconfigured) << link << " was told of again";
+    }
+}
+
 TEST_F(MenuTest, TheSettingsAreKeptAndCoverTheBanner) {
     Arrive();
     game.Tap("Settings");

@@ -10,7 +10,7 @@ namespace quenzel::test {
 /// The game with an empty tank, and no screen over it.
 class AquariumTest : public GameTest {
 protected:
-    AquariumTest() {
+    explicit AquariumTest(EngineOptions options = {}) : GameTest(std::move(options)) {
         UI().ActiveScene->Object().SetActive(false);
         User().UserTanksState.Fish.clear();
         Tank().ShowFish();

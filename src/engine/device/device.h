@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,22 +13,33 @@ namespace quenzel {
 class Device : public Service<Device> {
 public:
     /// A simulated device always has the same id and opens nothing.
-    explicit Device(bool simulated) : simulated(simulated) {}
+    explicit Device(bool simulated);
+    ~Device();
 
     /// 32 hexadecimal digits, drawn once for each data folder. They say nothing about the machine or its owner.
     std::string UniqueId() const;
 
-    /// Hands an http, https, market or mailto address to the system's handler. Any other is logged and refused.
+    /// Hands an http, https, market or mailto address to the desktop's opener. Any other is logged and refused.
     void OpenAddress(const std::string& address);
     /// The addresses that a simulated device was asked to open.
     const std::vector<std::string>& OpenedAddresses() const { return opened; }
+    /// The earliest address that could not be opened, of those not yet taken: the desktop has no opener, or that
+    /// failed at once. The opener runs in the background, so its failure may come frames later.
+    std::optional<std::string> TakeUnopened();
 
     /// The stand-ins for outside services need no network, so only tests turn this off.
     bool internetReachable = true;
+    /// A simulated device opens nothing; with this off, it fails to as a desktop with no opener does.
+    bool simulatedOpenerWorks = true;
 
 private:
+    struct Unopened;
+
+    void RunOpener(const std::string& address);
+
     bool simulated;
     std::vector<std::string> opened;
+    std::shared_ptr<Unopened> unopened;
 };
 
 }  // namespace quenzel

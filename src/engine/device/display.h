@@ -49,10 +49,17 @@ struct WindowPlace {
     bool operator==(const WindowPlace&) const = default;
 };
 
-/// Where a new window of `size` goes in the desktop's usable area, centred on it. Keeping its shape, it grows until it
-/// is nowhere below the least size that the game can be played in, and shrinks if it would take more than most of that
-/// area's width or height, which wins. Only a size that the player asked for says that it changed, and to what.
-WindowPlace FitWindow(glm::ivec2 size, const WindowPlace& usable, bool sizeAsked);
+/// What a window manager puts around a window: its title bar and borders, in pixels on each side.
+struct WindowFrame {
+    glm::ivec2 topLeft{0};
+    glm::ivec2 bottomRight{0};
+};
+
+/// Where a new window of `size` goes in the desktop's usable area, centred on it with its frame. Keeping its shape, it
+/// grows until it is nowhere below the least size that the game can be played in, and shrinks if it would take, with
+/// its frame, more than most of that area's width or height, which wins. A shape that cannot be both gives way to the
+/// least size where the area has room for it. Only a size that the player asked for says that it changed, and how.
+WindowPlace FitWindow(glm::ivec2 size, const WindowPlace& usable, const WindowFrame& frame, bool sizeAsked);
 
 /// Shows an error in a box of the desktop's own, and waits until the player closes it. It needs no `Display`.
 void ShowErrorBox(const std::string& title, const std::string& message);

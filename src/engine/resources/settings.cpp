@@ -327,7 +327,9 @@ private:
 Settings::Settings(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) throw BadInput("Cannot use the data folder {}: {}", folder.string(), error.message());
+    if (error)
+        throw BadInput("The data folder {} cannot be made{}", folder.string(),
+                       error == std::errc::no_such_file_or_directory ? "" : ": " + error.message());
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         throw BadInput("The data folder {} cannot be written", folder.string());
     file = folder / FileName;

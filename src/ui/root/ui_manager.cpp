@@ -1,6 +1,7 @@
 #include "ui/root/ui_manager.h"
 
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/device/web_request.h"
@@ -25,6 +26,11 @@ void UIManager::Awake() {
     UserState::Instance->screens.Connect(*this);
     ReportActivation();
     Run(CheckForUpdate());
+}
+
+void UIManager::Update() {
+    FrameRateManager.OnUpdate();
+    TellOfUnopenedAddress();
 }
 
 void UIManager::OnPause(bool paused) {
@@ -153,6 +159,22 @@ void UIManager::OfferUpdate(OrvWindow& window) {
 void UIManager::AcceptUpdate() {
     Device::Get().OpenAddress(updateURL);
     DeclineUpdate();
+}
+
+void UIManager::TellOfUnopenedAddress() {
+    if (IsShowingOverlay() || nextScreen) return;
+    const std::optional<std::string> address = Device::Get().TakeUnopened();
+    if (!address) return;
+    // A mail address as the player would write it.
+    std::string shown = *address;
+    for (const std::string_view scheme : {"mailto://", "mailto:"}) {
+        if (ToLower(shown).starts_with(scheme)) {
+            shown.erase(0, scheme.size());
+            break;
+        }
+    }
+    ShowGenericOverlay(OverlayType::GernericSingleButtonOverlay, Tr("AddressUnopenedTitle"),
+                       Tr("AddressUnopened", shown));
 }
 
 void UIManager::DeclineUpdate() {

@@ -24,7 +24,7 @@ class UIManager : public Singleton<UIManager>, public RulesScreens {
 public:
     void Awake() override;
     void Start() override { ShowFishTank(); }
-    void Update() override { FrameRateManager.OnUpdate(); }
+    void Update() override;
     void OnPause(bool paused) override;
 
     // Screens
@@ -60,6 +60,9 @@ public:
     void OfferUpdate(OrvWindow& window);
     void AcceptUpdate();
     void DeclineUpdate();
+    /// Shows an address that the desktop could not open, so that the player can open it another way, once no overlay
+    /// is in the way.
+    void TellOfUnopenedAddress();
     /// The player has read that the settings were damaged and what became of them.
     void AcknowledgeRescue();
 

@@ -18,6 +18,9 @@ using Pass = Material::Pass;
 constexpr float FloorWidth = 760;
 constexpr float FloorFront = -190, FloorBack = 260;
 constexpr float SurfaceHeight = 262, SurfaceFront = -120, SurfaceBack = 330;
+/// The floor and the surface go on to the camera's place for a window so much taller than wide that it looks that far
+/// down or up; no other sees them there.
+constexpr float FloorNearest = stage::Eye.z + 1, SurfaceNearest = FloorNearest;
 /// The camera may go this far to look at a decoration without leaving its bounds.
 constexpr float MaxFocus = 140;
 
@@ -80,19 +83,25 @@ Mesh BuildBackdrop() {
 
 Mesh BuildSand(Color color) {
     Mesh mesh;
-    AddSurface(mesh, {38, 22}, false, [&](float u, float v) {
-        const float x = (u - 0.5f) * FloorWidth, z = Lerp(FloorFront, FloorBack, v);
-        const float mottle = std::sin(x * 0.11f + z * 0.07f) * std::sin(z * 0.13f - x * 0.05f);
-        return MeshVertex{.position = {x, stage::GroundHeight(x, z), z}, .color = Shaded(color, 1 + 0.05f * mottle)};
-    });
+    const auto floor = [&](float front, float back) {
+        return [&, front, back](float u, float v) {
+            const float x = (u - 0.5f) * FloorWidth, z = Lerp(front, back, v);
+            const float mottle = std::sin(x * 0.11f + z * 0.07f) * std::sin(z * 0.13f - x * 0.05f);
+            return MeshVertex{.position = {x, stage::GroundHeight(x, z), z},
+                              .color = Shaded(color, 1 + 0.05f * mottle)};
+        };
+    };
+    AddSurface(mesh, {38, 22}, false, floor(FloorFront, FloorBack));
+    AddSurface(mesh, {38, 7}, false, floor(FloorNearest, FloorFront));
     return mesh;
 }
 
-Mesh BuildSurface() {
+/// The glitter from `front` to `back`, fading away toward the back if it `fades`.
+Mesh BuildSurface(float front, float back, bool fades) {
     Mesh mesh;
-    AddSurface(mesh, {1, 8}, false, [](float u, float v) {
-        const Vec3 point((0.5f - u) * FloorWidth, SurfaceHeight, Lerp(SurfaceFront, SurfaceBack, v));
-        return MeshVertex{.position = point, .color = White.WithAlpha(1 - glm::smoothstep(0.3f, 1.0f, v))};
+    AddSurface(mesh, {1, 8}, false, [=](float u, float v) {
+        const Vec3 point((0.5f - u) * FloorWidth, SurfaceHeight, Lerp(front, back, v));
+        return MeshVertex{.position = point, .color = White.WithAlpha(fades ? 1 - glm::smoothstep(0.3f, 1.0f, v) : 1)};
     });
     return mesh;
 }
@@ -191,7 +200,9 @@ TankModel::TankModel(const TankDesign& design)
       picturedFish(design.PicturedFish),
       backdrop(std::make_shared<LazyMesh>(BuildBackdrop)),
       sand(std::make_shared<LazyMesh>([color = water.Sand] { return BuildSand(color); })),
-      surface(std::make_shared<LazyMesh>(BuildSurface)),
+      surface(std::make_shared<LazyMesh>([] { return BuildSurface(SurfaceFront, SurfaceBack, true); })),
+      // Apart from the rest of the surface, so that where that is drawn among all else that is mixed in stays as it is.
+      nearSurface(std::make_shared<LazyMesh>([] { return BuildSurface(SurfaceNearest, SurfaceFront, false); })),
       caustics(std::make_shared<Picture>(Picture{.size = glm::ivec2(CausticPixels),
                                                  .source = Picture::Pixels(PaintCaustics),
                                                  .mipmapped = false,
@@ -200,7 +211,8 @@ TankModel::TankModel(const TankDesign& design)
 std::vector<TankModel::Layer> TankModel::Surroundings() const {
     std::vector<Layer> layers{{backdrop, std::make_shared<Material>("open_water", Pass::Backdrop)},
                               {sand, std::make_shared<Material>("sand", Pass::Backdrop)},
-                              {surface, std::make_shared<Material>("water_surface", Pass::Blended)}};
+                              {surface, std::make_shared<Material>("water_surface", Pass::Blended)},
+                              {nearSurface, std::make_shared<Material>("water_surface", Pass::Blended)}};
     for (const Layer& layer : layers) {
         layer.second->Set("caustics", caustics);
         layer.second->SetFloat("_TimeOfSceneLoad", 0);

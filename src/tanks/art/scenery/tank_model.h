@@ -43,7 +43,7 @@ public:
 
     explicit TankModel(const TankDesign& design);
 
-    /// The open water, the sand and the surface, with materials of their own.
+    /// The open water, the sand and the surface in two parts, with materials of their own.
     std::vector<Layer> Surroundings() const;
     /// A picture of it with every decoration.
     Shot Portrait(Vec2 shape) const;
@@ -55,7 +55,7 @@ public:
     std::vector<std::string> picturedFish;
 
 private:
-    std::shared_ptr<LazyMesh> backdrop, sand, surface;
+    std::shared_ptr<LazyMesh> backdrop, sand, surface, nearSurface;
     std::shared_ptr<const Picture> caustics;
 };
 
