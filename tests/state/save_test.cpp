@@ -260,7 +260,8 @@ TEST_F(SettingsFileTest, ADamagedOneIsSetAsideAndWhatCanStillBeReadCarriesOn) {
     EXPECT_TRUE(User().SoundsOffPref());
     EXPECT_TRUE(PaidTransactions::Contains("Order-1"));
     EXPECT_EQ(User().UserStats.FirstLogin, firstLogin);
-    EXPECT_FALSE(Settings::Get().Has("Notes"));
+    // The copy of the settings gives back what the damaged pages held.
+    EXPECT_EQ(Settings::Get().GetText("Notes"), std::string(16 * 4096, 'n'));
     EXPECT_EQ(ReadFile(folder.Path() / "settings-damaged-1.db"), damaged);
     EXPECT_TRUE(game.Shows(file.string() + " was damaged"));
     EXPECT_TRUE(game.Shows("kept as settings-damaged-1.db"));
@@ -279,7 +280,7 @@ TEST_F(SettingsFileTest, ADamagedOneIsSetAsideAndWhatCanStillBeReadCarriesOn) {
     EXPECT_EQ(User().CurrentLevelNumber(), 24);
 }
 
-TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileStillHolds) {
+TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileOrItsCopyStillHolds) {
     constexpr std::size_t PageSize = 4096;
     std::string staleLog;
     int firstLogin = 0;
@@ -295,22 +296,34 @@ TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileStillHolds) {
         staleLog = ReadFile(file.string() + "-wal");
         // A veteran's save outgrows a page: it and the copy that last loaded lie on pages of their own.
         BecomeRegular(game, {.level = 43, .fish = 40, .decorations = 40});
+        game.Away(60);
     }
-    const std::string written = ReadFile(file);
+    const std::filesystem::path copy = folder.Path() / Settings::CopyName;
+    const std::string written = ReadFile(file), copied = ReadFile(copy);
     const std::size_t pages = written.size() / PageSize;
     const std::size_t gamePage = written.rfind(R"(SAVE{"SaveVersion")") / PageSize;
-    ASSERT_NE(written.find(R"(SAVE.LastGood{"SaveVersion")") / PageSize, gamePage);
+    const std::size_t lastGoodPage = written.rfind(R"(SAVE.LastGood{"SaveVersion")") / PageSize;
+    ASSERT_NE(lastGoodPage, gamePage);
     const auto pageCount = [](std::string& bytes, std::uint32_t count) {
         for (int i = 0; i < 4; ++i) bytes[28 + i] = static_cast<char>(count >> (24 - 8 * i));
+    };
+    const auto zeroPage = [](std::string& bytes, std::size_t page) {
+        bytes.replace(page * PageSize, PageSize, PageSize, '\0');
+    };
+    const auto atGamePages = [&](std::size_t offset, char flip) {
+        return [=](std::string& bytes) {
+            for (const std::size_t page : {gamePage, lastGoodPage}) bytes[page * PageSize + offset] ^= flip;
+        };
     };
 
     struct Damage {
         std::string name;
         std::function<void(std::string&)> apply;
+        /// Lost without the copy of the settings beside the file.
+        bool needsCopy = false;
     };
     std::vector<Damage> damages = {
-        {"the saved game's page zeroed",
-         [&](std::string& bytes) { bytes.replace(gamePage * PageSize, PageSize, PageSize, '\0'); }},
+        {"the saved game's page zeroed", [&](std::string& bytes) { zeroPage(bytes, gamePage); }},
         {"cut at a page's end", [&](std::string& bytes) { bytes.resize((pages - 1) * PageSize); }},
         {"a page count too high", [&](std::string& bytes) { pageCount(bytes, pages + 3); }},
         {"a page count too low", [&](std::string& bytes) { pageCount(bytes, 1); }},
@@ -319,27 +332,53 @@ TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileStillHolds) {
          [](std::string& bytes) {
              for (std::size_t at = 16; at < PageSize; ++at) bytes[at] = static_cast<char>(at * 7919);
          }},
+        {"the header's first 16 bytes zeroed", [](std::string& bytes) { bytes.replace(0, 16, 16, '\0'); }, true},
+        {"a bit flipped in the header's text", [](std::string& bytes) { bytes[3] ^= 0x08; }, true},
+        {"page 1 zeroed", [&](std::string& bytes) { zeroPage(bytes, 0); }, true},
+        {"page 1 written over by another",
+         [](std::string& bytes) { bytes.replace(0, PageSize, bytes.substr(PageSize, PageSize)); }, true},
+        {"every page but the first zeroed",
+         [&](std::string& bytes) {
+             for (std::size_t page = 1; page < pages; ++page) zeroPage(bytes, page);
+         },
+         true},
+        {"cut to nothing", [](std::string& bytes) { bytes.clear(); }, true},
+        {"the pages of the saved game and its last good copy zeroed",
+         [&](std::string& bytes) {
+             zeroPage(bytes, gamePage);
+             zeroPage(bytes, lastGoodPage);
+         },
+         true},
+        {"a bit of their page type flipped", atGamePages(0, 0x04), true},
+        {"a bit of their cell count flipped", atGamePages(4, 0x08), true},
+        {"no database at all", [](std::string& bytes) { bytes.assign(3 * PageSize, 'x'); }, true},
     };
     for (const int at : {16, 17, 18, 19, 20, 21, 22, 23, 47}) {
         damages.push_back({fmt::format("header byte {} flipped", at), [at](std::string& bytes) { bytes[at] ^= 0xff; }});
     }
 
     const std::filesystem::path damagedCopy = folder.Path() / "settings-damaged-1.db";
-    for (const Damage& damage : damages) {
-        SCOPED_TRACE(damage.name);
-        std::string bytes = written;
-        damage.apply(bytes);
-        WriteFile(file, bytes);
-        {
-            Driver game(options);
-            game.Wait(1);
-            EXPECT_EQ(User().CurrentLevelNumber(), 43);
-            EXPECT_EQ(User().UserStats.FirstLogin, firstLogin);
-            EXPECT_TRUE(game.Shows("kept as settings-damaged-1.db"));
-            EXPECT_EQ(ReadFile(damagedCopy), bytes);
-            EXPECT_THAT(game.log.errors, testing::IsEmpty());
+    for (const bool hasCopy : {true, false}) {
+        for (const Damage& damage : damages) {
+            if (damage.needsCopy && !hasCopy) continue;
+            SCOPED_TRACE(damage.name + (hasCopy ? ", beside its copy" : ", alone"));
+            std::string bytes = written;
+            damage.apply(bytes);
+            WriteFile(file, bytes);
+            if (hasCopy) WriteFile(copy, copied);
+            for (int start = 0; start < 2; ++start) {
+                Driver game(options);
+                game.Wait(1);
+                EXPECT_EQ(User().CurrentLevelNumber(), 43);
+                EXPECT_EQ(User().UserStats.FirstLogin, firstLogin);
+                EXPECT_EQ(game.Shows("kept as settings-damaged-1.db"), start == 0);
+                EXPECT_EQ(ReadFile(damagedCopy), bytes);
+                EXPECT_THAT(game.log.errors, testing::IsEmpty());
+            }
+            EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings-damaged-2.db"));
+            for (const char* end : {"", "-wal"}) std::filesystem::remove(damagedCopy.string() + end);
+            std::filesystem::remove(copy);
         }
-        for (const char* end : {"", "-wal"}) std::filesystem::remove(damagedCopy.string() + end);
     }
 }
 
