@@ -1,5 +1,8 @@
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include "driver/bot.h"
 #include "driver/driver.h"
 #include "driver/players.h"
 #include "driver/test_data.h"
@@ -7,6 +10,7 @@
 #include "engine/resources/settings.h"
 #include "state/player/paid_transactions.h"
 #include "state/player/save_slot.h"
+#include "support/child_driver.h"
 #include "support/mutations.h"
 #include "support/state_test.h"
 #include "ui/root/ui_manager.h"
@@ -379,6 +383,144 @@ TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileOrItsCopyStillHolds) {
             for (const char* end : {"", "-wal"}) std::filesystem::remove(damagedCopy.string() + end);
             std::filesystem::remove(copy);
         }
+    }
+}
+
+/// A player at level 24 who has been to the background and quit, with the first bytes of the file then lost: only the
+/// copy beside it holds the game.
+struct DamagedBesideCopy : SettingsFileTest {
+    void SetUp() override {
+        {
+            Driver game(options);
+            Become(game, {.level = 24});
+            game.Away(60);
+        }
+        damaged = ReadFile(file);
+        damaged.replace(0, 16, 16, '\0');
+        WriteFile(file, damaged);
+    }
+
+    std::string damaged;
+    const std::filesystem::path damagedCopy = folder.Path() / "settings-damaged-1.db";
+};
+
+TEST_F(DamagedBesideCopy, AFullDiskLeavesTheFileWhereItIsAndTheNextStartWithRoomMendsIt) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    // No file grows past 4 KiB, which the mended one would.
+    const rlimit full{4096, limit.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    {
+        Driver game(options);
+        game.Wait(1);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_EQ(User().CurrentLevelNumber(), 24);
+        EXPECT_TRUE(game.Shows("Progress Is Not Being Saved"));
+        EXPECT_THAT(game.log.errors, ElementsAre(AllOf(HasSubstr("Progress is not being saved"),
+                                                       HasSubstr("no mended file can be written"))));
+        EXPECT_THAT(game.log.warnings, testing::Each(Not(HasSubstr("in a new file"))));
+        EXPECT_EQ(ReadFile(file), damaged);
+        EXPECT_FALSE(std::filesystem::exists(damagedCopy));
+        game.Tap("Okay");
+        EXPECT_FALSE(game.Shows("Progress Is Not Being Saved"));
+        game.log.errors.clear();
+    }
+    EXPECT_EQ(ReadFile(file), damaged);
+
+    Driver game(options);
+    game.Wait(1);
+    EXPECT_EQ(User().CurrentLevelNumber(), 24);
+    EXPECT_TRUE(game.Shows("kept as settings-damaged-1.db"));
+    EXPECT_FALSE(game.Shows("Progress Is Not Being Saved"));
+    EXPECT_EQ(ReadFile(damagedCopy), damaged);
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+TEST_F(DamagedBesideCopy, OfTwoCopiesOfTheGameStartedAtOnceOnePlaysAndTheOtherIsRefused) {
+    const std::vector<std::string> arguments = {"--data-dir", folder.Path().string()};
+    const std::string sound = [&] {
+        Driver game(options);
+        return ReadFile(file);
+    }();
+    std::filesystem::remove(damagedCopy);
+    const std::string copied = ReadFile(folder.Path() / Settings::CopyName);
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        const bool isDamaged = attempt % 3 != 0;
+        SCOPED_TRACE(fmt::format("attempt {}, {}", attempt, isDamaged ? "damaged" : "sound"));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("settings")) std::filesystem::remove(entry.path());
+        }
+        WriteFile(file, isDamaged ? damaged : sound);
+        WriteFile(folder.Path() / Settings::CopyName, copied);
+        int played = 0;
+        {
+            ChildDriver first(arguments), second(arguments);
+            for (ChildDriver* game : {&first, &second}) game->Send("look\n");
+            for (ChildDriver* game : {&first, &second}) {
+                const auto look = game->Answer(std::chrono::seconds(30));
+                if (!look) {
+                    EXPECT_THAT(game->Log(), HasSubstr("in use by another copy of the game"));
+                    continue;
+                }
+                ++played;
+                EXPECT_EQ((*look)["save"]["L"], 23);
+            }
+            for (ChildDriver* game : {&first, &second}) game->Finish();
+        }
+        EXPECT_EQ(played, 1);
+        Driver game(options);
+        game.Wait(1);
+        EXPECT_EQ(User().CurrentLevelNumber(), 24);
+        EXPECT_FALSE(game.Shows("was damaged"));
+        EXPECT_EQ(std::filesystem::exists(damagedCopy), isDamaged);
+        if (isDamaged) {
+            EXPECT_EQ(ReadFile(damagedCopy), damaged);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings-damaged-2.db"));
+    }
+}
+
+TEST_F(SettingsFileTest, AnUnreadableSaveGivesWayToTheNewerOfItsLastGoodOneAndTheCopy) {
+    const std::filesystem::path copy = folder.Path() / Settings::CopyName;
+    std::string copyAt24, copyAt25, lastGoodAt24, lastGoodAt25;
+    {
+        Driver game(options);
+        Become(game, {.level = 24});
+        game.Away(60);
+        copyAt24 = ReadFile(copy);
+        // The end of the level writes the copy anew.
+        PlayOn(game, 1);
+        ASSERT_EQ(User().CurrentLevelNumber(), 25);
+        copyAt25 = ReadFile(copy);
+    }
+    lastGoodAt24 = ReadFile(file);
+    { Driver game(options); }
+    lastGoodAt25 = ReadFile(file);
+
+    const struct {
+        const char* name;
+        const std::string& settings;
+        const std::string& copied;
+    } cases[] = {
+        {"the copy is newer than the last good one", lastGoodAt24, copyAt25},
+        {"the last good one is newer than the copy", lastGoodAt25, copyAt24},
+    };
+    for (const auto& [name, settings, copied] : cases) {
+        SCOPED_TRACE(name);
+        WriteFile(file, settings);
+        WriteFile(copy, copied);
+        const std::string unreadable =
+            Query(file, "SELECT substr(value, 1, length(value) / 2) FROM settings WHERE key = 'SAVE'").at(0);
+        Query(file, "UPDATE settings SET value = substr(value, 1, length(value) / 2) WHERE key = 'SAVE'");
+        Driver game(options);
+        game.Wait(1);
+        EXPECT_EQ(User().CurrentLevelNumber(), 25);
+        EXPECT_TRUE(game.Shows("The saved game in " + file.string() + " was damaged"));
+        EXPECT_TRUE(game.Shows("SAVE.Unreadable1"));
+        EXPECT_EQ(Settings::Get().GetText("SAVE.Unreadable1"), unreadable);
+        EXPECT_THAT(game.log.errors, ElementsAre(HasSubstr("SAVE.Unreadable1")));
+        game.log.errors.clear();
     }
 }
 

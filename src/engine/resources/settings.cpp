@@ -535,7 +535,7 @@ void Settings::Rescue() {
         RemoveWithItsLog(mended);
         failing = true;
         Log::Error(
-            "Progress is not being saved. {} is damaged, and no mended file can be written beside it: {} It "
+            "Progress is not being saved. {} is damaged, and no mended file can be written beside it: {}. It "
             "is left as it was, and the game plays on from the {} settings that it and {} still give",
             file.string(), error.what(), values.size(), copy.filename().string());
         return;
