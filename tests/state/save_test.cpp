@@ -524,6 +524,117 @@ TEST_F(SettingsFileTest, AnUnreadableSaveGivesWayToTheNewerOfItsLastGoodOneAndTh
     }
 }
 
+/// Run by hand, with --gtest_also_run_disabled_tests: veterans' files that the game wrote, some left with a log by a
+/// kill, each damaged once as disks and copies break files and started twice. Prints how many came back at least at the
+/// level of their last exit.
+TEST(SettingsBulkTrial, DISABLED_DamagedVeteransComeBackAtTheLevelOfTheirLastExit) {
+    constexpr std::size_t PageSize = 4096;
+    constexpr int DamagesEach = 30;
+    Random chance(11);
+    std::map<std::string, int> tried, back, kept;
+    int veterans = 0;
+    for (const int level : {42, 60, 80, 100, 119}) {
+        for (const bool isKilled : {false, true}) {
+            TemporaryFolder made;
+            const std::vector<std::string> arguments = {"--data-dir", made.Path().string()};
+            int exitLevel = 0;
+            {
+                ChildDriver game(arguments);
+                game.Send(fmt::format("veteran {} {} {}\nplay 2\naway 60\nlook\n", level, level + 5, level / 3));
+                for (int answer = 0; answer < 3; ++answer) ASSERT_TRUE(game.Answer(std::chrono::minutes(5)));
+                const auto look = game.Answer();
+                ASSERT_TRUE(look) << game.Log();
+                exitLevel = AsInt((*look)["save"]["L"]) + 1;
+                ASSERT_EQ(game.Finish(), 0) << game.Log();
+            }
+            if (isKilled) {
+                ChildDriver game(arguments);
+                game.Send("tap Play\nwait 3\nlook\n");
+                for (int answer = 0; answer < 3; ++answer) ASSERT_TRUE(game.Answer());
+                game.Kill();
+            }
+            ++veterans;
+            std::map<std::string, std::string> files;
+            for (const auto& entry : std::filesystem::directory_iterator(made.Path())) {
+                if (entry.path().filename().string().starts_with("settings"))
+                    files[entry.path().filename().string()] = ReadFile(entry.path());
+            }
+            const std::string& written = files.at(std::string(Settings::FileName));
+            for (int damage = 0; damage < DamagesEach; ++damage) {
+                std::string bytes = written;
+                const std::size_t pages = std::max<std::size_t>(bytes.size() / PageSize, 1);
+                std::string kind;
+                switch (chance.Int(0, 7)) {
+                    case 0:
+                        kind = "cut anywhere";
+                        bytes.resize(chance.Int(0, static_cast<int>(bytes.size())));
+                        break;
+                    case 1: {
+                        kind = "a page zeroed";
+                        const std::size_t page = chance.Int(0, static_cast<int>(pages));
+                        bytes.replace(page * PageSize, PageSize, PageSize, '\0');
+                        break;
+                    }
+                    case 2: {
+                        kind = "a bit flipped";
+                        const int at = chance.Int(0, static_cast<int>(bytes.size()));
+                        bytes[at] = static_cast<char>(bytes[at] ^ (1 << chance.Int(0, 8)));
+                        break;
+                    }
+                    case 3:
+                        kind = "the header zeroed";
+                        bytes.replace(0, 100, 100, '\0');
+                        break;
+                    case 4:
+                        kind = "cut to nothing";
+                        bytes.clear();
+                        break;
+                    case 5: {
+                        kind = "a bit flipped in the first 100 bytes";
+                        const int at = chance.Int(0, 100);
+                        bytes[at] = static_cast<char>(bytes[at] ^ (1 << chance.Int(0, 8)));
+                        break;
+                    }
+                    default:
+                        kind = "the saved game's pages zeroed";
+                        for (const char* key : {R"(SAVE{"SaveVersion")", R"(SAVE.LastGood{"SaveVersion")"}) {
+                            const std::size_t found = bytes.rfind(key);
+                            if (found != std::string::npos)
+                                bytes.replace(found / PageSize * PageSize, PageSize, PageSize, '\0');
+                        }
+                        break;
+                }
+                TemporaryFolder folder;
+                for (const auto& [name, content] : files) WriteFile(folder.Path() / name, content);
+                WriteFile(folder.Path() / Settings::FileName, bytes);
+                ++tried[kind];
+                bool isBack = true;
+                try {
+                    for (int start = 0; start < 2; ++start) {
+                        Driver game(EngineOptions{.dataFolder = folder.Path()});
+                        game.Wait(1);
+                        isBack &= UserState::Instance->CurrentLevelNumber() >= exitLevel;
+                    }
+                } catch (const std::exception& error) {
+                    isBack = false;
+                    std::cout << kind << ": " << error.what() << '\n';
+                }
+                back[kind] += isBack;
+                const std::filesystem::path aside = folder.Path() / "settings-damaged-1.db";
+                kept[kind] += !std::filesystem::exists(aside) || ReadFile(aside) == bytes;
+            }
+        }
+    }
+    int allTried = 0, allBack = 0, allKept = 0;
+    for (const auto& [kind, count] : tried) {
+        std::cout << fmt::format("{}: {} of {} back, {} kept byte for byte\n", kind, back[kind], count, kept[kind]);
+        allTried += count;
+        allBack += back[kind];
+        allKept += kept[kind];
+    }
+    std::cout << fmt::format("{} veterans, {} damaged files: {} back, {} kept\n", veterans, allTried, allBack, allKept);
+}
+
 TEST_F(SettingsFileTest, NoDamageStopsAStartFromAFileThatBeginsAsOne) {
     {
         Driver game(options);
