@@ -162,9 +162,9 @@ TEST_F(ResourcesTest, ADamagedFileWhoseCellsClaimTooMuchIsReadInTimeAndToItsEnd)
     record += "k" + std::string(Least - record.size() - 1, 'v');
     std::string claimsTooMuch = Pages::Varint(Length) + Pages::Varint(9) + record;
     claimsTooMuch += std::string("\0\0\0\2", 4);
-    // This one's record says that it is shorter than the cell.
+    // This one claims four times the file, and its record says that it is shorter than that.
     const std::string doesNotAddUp = Pages::Varint(4 * Count * Pages::Size) + Pages::Varint(9) + record + "\0\0\0\2";
-    file.Leaf(1, claimsTooMuch, 300);
+    file.Leaf(1, doesNotAddUp, 300);
     for (std::size_t page = Ring + 1; page < Count; ++page)
         file.Leaf(page, page % 2 ? claimsTooMuch : doesNotAddUp, 300);
     const std::string row = Pages::Varint(3) + Pages::Varint(25) + Pages::Varint(21) + "Markerkept";
@@ -182,13 +182,15 @@ TEST_F(ResourcesTest, ADamagedFileWhoseCellsClaimTooMuchIsReadInTimeAndToItsEnd)
 TEST_F(ResourcesTest, ADamagedFileOfLargerPagesIsReadByItsOwnPageSize) {
     engine.reset();
     const std::filesystem::path file = folder.Path() / "settings.db";
+    for (const char* name : {"settings.db", "settings-copy.db"}) std::filesystem::remove(folder.Path() / name);
     {
         OtherConnection other(file);
         other.Query("PRAGMA page_size=8192; CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
         other.Query("INSERT INTO settings VALUES('Marker', 'kept'), ('number', 7)");
     }
+    // The list of tables on the first page is lost, and the library finds no table to read.
     std::string bytes = ReadFile(file);
-    bytes[21] ^= 0xff;
+    bytes.replace(100, 8192 - 100, 8192 - 100, '\0');
     WriteFile(file, bytes);
     RestartEngine();
     EXPECT_EQ(Settings::Get().GetText("Marker"), "kept");

@@ -529,7 +529,7 @@ TEST_F(SettingsFileTest, AnUnreadableSaveGivesWayToTheNewerOfItsLastGoodOneAndTh
 /// level of their last exit.
 TEST(SettingsBulkTrial, DISABLED_DamagedVeteransComeBackAtTheLevelOfTheirLastExit) {
     constexpr std::size_t PageSize = 4096;
-    constexpr int DamagesEach = 30;
+    constexpr int DamagesEach = 160;
     Random chance(11);
     std::map<std::string, int> tried, back, kept;
     int veterans = 0;
@@ -564,7 +564,7 @@ TEST(SettingsBulkTrial, DISABLED_DamagedVeteransComeBackAtTheLevelOfTheirLastExi
                 std::string bytes = written;
                 const std::size_t pages = std::max<std::size_t>(bytes.size() / PageSize, 1);
                 std::string kind;
-                switch (chance.Int(0, 7)) {
+                switch (chance.Int(0, 8)) {
                     case 0:
                         kind = "cut anywhere";
                         bytes.resize(chance.Int(0, static_cast<int>(bytes.size())));
@@ -592,6 +592,15 @@ TEST(SettingsBulkTrial, DISABLED_DamagedVeteransComeBackAtTheLevelOfTheirLastExi
                     case 5: {
                         kind = "a bit flipped in the first 100 bytes";
                         const int at = chance.Int(0, 100);
+                        bytes[at] = static_cast<char>(bytes[at] ^ (1 << chance.Int(0, 8)));
+                        break;
+                    }
+                    case 6: {
+                        kind = "a bit flipped in the saved game's text";
+                        const std::size_t found = bytes.rfind(R"(SAVE{"SaveVersion")");
+                        const std::size_t end = bytes.find("}}", found);
+                        if (found == std::string::npos || end == std::string::npos) break;
+                        const std::size_t at = found + 4 + chance.Int(0, static_cast<int>(end - found - 4));
                         bytes[at] = static_cast<char>(bytes[at] ^ (1 << chance.Int(0, 8)));
                         break;
                     }

@@ -514,6 +514,13 @@ void Settings::Rescue() {
     DropJunkKeys(rows);
     const std::size_t fromFile = rows.size();
     for (const auto& [key, row] : CopyRows()) rows.try_emplace(key, row);
+    // A place among the writes that two keys claim, as an older copy of a removed key can, goes to one of them.
+    std::int64_t last = 0;
+    for (const auto& [key, row] : rows) last = std::max(last, row.order);
+    std::set<std::int64_t> taken;
+    for (auto& [key, row] : rows) {
+        if (!taken.insert(row.order).second) row.order = ++last;
+    }
     values = std::move(rows);
 
     // The index of the log, which no connection needs now, goes.
@@ -541,13 +548,17 @@ void Settings::Rescue() {
         return;
     }
 
-    // The log of the last changes goes with the file.
+    // The damaged file keeps its name until the mended one takes it, so that a kill on the way leaves one or the
+    // other there. The log of the last changes goes with it first, for it would be read into the mended one.
     damagedCopy = FreeDamagedName(file);
-    for (const std::filesystem::path& from : {file, log}) {
-        if (!std::filesystem::exists(from)) continue;
+    const auto setAside = [&](const std::filesystem::path& from) {
+        if (!std::filesystem::exists(from)) return;
         std::filesystem::rename(from, from.string().replace(0, file.string().size(), damagedCopy.string()), error);
         if (error) throw BadInput("{} is damaged and cannot be set aside: {}", from.string(), error.message());
-    }
+    };
+    std::filesystem::create_hard_link(file, damagedCopy, error);
+    if (error) setAside(file);
+    setAside(log);
     std::filesystem::rename(mended, file, error);
     if (error)
         throw BadInput("{} cannot be put in the place of {}: {}", mended.string(), file.string(), error.message());
