@@ -169,6 +169,9 @@ TEST_F(ResourcesTest, ADamagedFileWhoseCellsClaimTooMuchIsReadInTimeAndToItsEnd)
         file.Leaf(page, page % 2 ? claimsTooMuch : doesNotAddUp, 300);
     const std::string row = Pages::Varint(3) + Pages::Varint(25) + Pages::Varint(21) + "Markerkept";
     file.Leaf(Count, Pages::Varint(row.size()) + Pages::Varint(7) + row, 1);
+    // A row whose key is no name that the game gives.
+    const std::string junk = Pages::Varint(3) + Pages::Varint(23) + Pages::Varint(21) + "\tjunkkept";
+    file.Leaf(Count - 1, Pages::Varint(junk.size()) + Pages::Varint(8) + junk, 1);
     engine.reset();
     WriteFile(folder.Path() / "settings.db", file.bytes);
 
@@ -176,6 +179,7 @@ TEST_F(ResourcesTest, ADamagedFileWhoseCellsClaimTooMuchIsReadInTimeAndToItsEnd)
     RestartEngine();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(Settings::Get().GetText("Marker"), "kept");
+    EXPECT_FALSE(Settings::Get().Has("\tjunk"));
     EXPECT_EQ(ReadFile(folder.Path() / "settings-damaged-1.db"), file.bytes);
 }
 
