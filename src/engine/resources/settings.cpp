@@ -512,8 +512,12 @@ void Settings::Rescue() {
         // Not even that much of it can be read.
     }
     DropJunkKeys(rows);
-    const std::size_t fromFile = rows.size();
-    for (const auto& [key, row] : CopyRows()) rows.try_emplace(key, row);
+    std::size_t fromCopy = 0;
+    // The copy gives every key that the file lost, and any that it holds in a later write than the file still gives.
+    for (const auto& [key, row] : CopyRows()) {
+        if (!rows.contains(key)) ++fromCopy;
+        Keep(rows, key, row.order, row.value);
+    }
     // A place among the writes that two keys claim, as an older copy of a removed key can, goes to one of them.
     std::int64_t last = 0;
     for (const auto& [key, row] : rows) last = std::max(last, row.order);
@@ -570,7 +574,7 @@ void Settings::Rescue() {
     Log::Warning(
         "{} was damaged. It is kept as {}, and the {} settings that could be read from it, with {} more "
         "from {}, are in a new file",
-        file.string(), damagedCopy.string(), fromFile, values.size() - fromFile, copy.filename().string());
+        file.string(), damagedCopy.string(), values.size() - fromCopy, fromCopy, copy.filename().string());
     database = std::make_unique<Database>(file, true);
 }
 
