@@ -1,5 +1,8 @@
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include "driver/bot.h"
 #include "driver/driver.h"
 #include "driver/players.h"
 #include "driver/test_data.h"
@@ -7,6 +10,7 @@
 #include "engine/resources/settings.h"
 #include "state/player/paid_transactions.h"
 #include "state/player/save_slot.h"
+#include "support/child_driver.h"
 #include "support/mutations.h"
 #include "support/state_test.h"
 #include "ui/root/ui_manager.h"
@@ -260,7 +264,8 @@ TEST_F(SettingsFileTest, ADamagedOneIsSetAsideAndWhatCanStillBeReadCarriesOn) {
     EXPECT_TRUE(User().SoundsOffPref());
     EXPECT_TRUE(PaidTransactions::Contains("Order-1"));
     EXPECT_EQ(User().UserStats.FirstLogin, firstLogin);
-    EXPECT_FALSE(Settings::Get().Has("Notes"));
+    // The copy of the settings gives back what the damaged pages held.
+    EXPECT_EQ(Settings::Get().GetText("Notes"), std::string(16 * 4096, 'n'));
     EXPECT_EQ(ReadFile(folder.Path() / "settings-damaged-1.db"), damaged);
     EXPECT_TRUE(game.Shows(file.string() + " was damaged"));
     EXPECT_TRUE(game.Shows("kept as settings-damaged-1.db"));
@@ -279,7 +284,7 @@ TEST_F(SettingsFileTest, ADamagedOneIsSetAsideAndWhatCanStillBeReadCarriesOn) {
     EXPECT_EQ(User().CurrentLevelNumber(), 24);
 }
 
-TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileStillHolds) {
+TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileOrItsCopyStillHolds) {
     constexpr std::size_t PageSize = 4096;
     std::string staleLog;
     int firstLogin = 0;
@@ -295,22 +300,34 @@ TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileStillHolds) {
         staleLog = ReadFile(file.string() + "-wal");
         // A veteran's save outgrows a page: it and the copy that last loaded lie on pages of their own.
         BecomeRegular(game, {.level = 43, .fish = 40, .decorations = 40});
+        game.Away(60);
     }
-    const std::string written = ReadFile(file);
+    const std::filesystem::path copy = folder.Path() / Settings::CopyName;
+    const std::string written = ReadFile(file), copied = ReadFile(copy);
     const std::size_t pages = written.size() / PageSize;
     const std::size_t gamePage = written.rfind(R"(SAVE{"SaveVersion")") / PageSize;
-    ASSERT_NE(written.find(R"(SAVE.LastGood{"SaveVersion")") / PageSize, gamePage);
+    const std::size_t lastGoodPage = written.rfind(R"(SAVE.LastGood{"SaveVersion")") / PageSize;
+    ASSERT_NE(lastGoodPage, gamePage);
     const auto pageCount = [](std::string& bytes, std::uint32_t count) {
         for (int i = 0; i < 4; ++i) bytes[28 + i] = static_cast<char>(count >> (24 - 8 * i));
+    };
+    const auto zeroPage = [](std::string& bytes, std::size_t page) {
+        bytes.replace(page * PageSize, PageSize, PageSize, '\0');
+    };
+    const auto atGamePages = [&](std::size_t offset, char flip) {
+        return [=](std::string& bytes) {
+            for (const std::size_t page : {gamePage, lastGoodPage}) bytes[page * PageSize + offset] ^= flip;
+        };
     };
 
     struct Damage {
         std::string name;
         std::function<void(std::string&)> apply;
+        /// Lost without the copy of the settings beside the file.
+        bool needsCopy = false;
     };
     std::vector<Damage> damages = {
-        {"the saved game's page zeroed",
-         [&](std::string& bytes) { bytes.replace(gamePage * PageSize, PageSize, PageSize, '\0'); }},
+        {"the saved game's page zeroed", [&](std::string& bytes) { zeroPage(bytes, gamePage); }},
         {"cut at a page's end", [&](std::string& bytes) { bytes.resize((pages - 1) * PageSize); }},
         {"a page count too high", [&](std::string& bytes) { pageCount(bytes, pages + 3); }},
         {"a page count too low", [&](std::string& bytes) { pageCount(bytes, 1); }},
@@ -319,28 +336,312 @@ TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileStillHolds) {
          [](std::string& bytes) {
              for (std::size_t at = 16; at < PageSize; ++at) bytes[at] = static_cast<char>(at * 7919);
          }},
+        {"the header's first 16 bytes zeroed", [](std::string& bytes) { bytes.replace(0, 16, 16, '\0'); }, true},
+        {"a bit flipped in the header's text", [](std::string& bytes) { bytes[3] ^= 0x08; }, true},
+        {"page 1 zeroed", [&](std::string& bytes) { zeroPage(bytes, 0); }, true},
+        {"page 1 written over by another",
+         [](std::string& bytes) { bytes.replace(0, PageSize, bytes.substr(PageSize, PageSize)); }, true},
+        {"every page but the first zeroed",
+         [&](std::string& bytes) {
+             for (std::size_t page = 1; page < pages; ++page) zeroPage(bytes, page);
+         },
+         true},
+        {"cut to nothing", [](std::string& bytes) { bytes.clear(); }, true},
+        {"the pages of the saved game and its last good copy zeroed",
+         [&](std::string& bytes) {
+             zeroPage(bytes, gamePage);
+             zeroPage(bytes, lastGoodPage);
+         },
+         true},
+        {"a bit of their page type flipped", atGamePages(0, 0x04), true},
+        {"a bit of their cell count flipped", atGamePages(4, 0x08), true},
+        {"no database at all", [](std::string& bytes) { bytes.assign(3 * PageSize, 'x'); }, true},
     };
     for (const int at : {16, 17, 18, 19, 20, 21, 22, 23, 47}) {
         damages.push_back({fmt::format("header byte {} flipped", at), [at](std::string& bytes) { bytes[at] ^= 0xff; }});
     }
 
     const std::filesystem::path damagedCopy = folder.Path() / "settings-damaged-1.db";
-    for (const Damage& damage : damages) {
-        SCOPED_TRACE(damage.name);
-        std::string bytes = written;
-        damage.apply(bytes);
-        WriteFile(file, bytes);
+    for (const bool hasCopy : {true, false}) {
+        for (const Damage& damage : damages) {
+            if (damage.needsCopy && !hasCopy) continue;
+            SCOPED_TRACE(damage.name + (hasCopy ? ", beside its copy" : ", alone"));
+            std::string bytes = written;
+            damage.apply(bytes);
+            WriteFile(file, bytes);
+            if (hasCopy) WriteFile(copy, copied);
+            for (int start = 0; start < 2; ++start) {
+                Driver game(options);
+                game.Wait(1);
+                EXPECT_EQ(User().CurrentLevelNumber(), 43);
+                EXPECT_EQ(User().UserStats.FirstLogin, firstLogin);
+                EXPECT_EQ(game.Shows("kept as settings-damaged-1.db"), start == 0);
+                EXPECT_EQ(ReadFile(damagedCopy), bytes);
+                EXPECT_THAT(game.log.errors, testing::IsEmpty());
+            }
+            EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings-damaged-2.db"));
+            for (const char* end : {"", "-wal"}) std::filesystem::remove(damagedCopy.string() + end);
+            std::filesystem::remove(copy);
+        }
+    }
+}
+
+/// A player at level 24 who has been to the background and quit, with the first bytes of the file then lost: only the
+/// copy beside it holds the game.
+struct DamagedBesideCopy : SettingsFileTest {
+    void SetUp() override {
         {
             Driver game(options);
-            game.Wait(1);
-            EXPECT_EQ(User().CurrentLevelNumber(), 43);
-            EXPECT_EQ(User().UserStats.FirstLogin, firstLogin);
-            EXPECT_TRUE(game.Shows("kept as settings-damaged-1.db"));
-            EXPECT_EQ(ReadFile(damagedCopy), bytes);
-            EXPECT_THAT(game.log.errors, testing::IsEmpty());
+            Become(game, {.level = 24});
+            game.Away(60);
         }
-        for (const char* end : {"", "-wal"}) std::filesystem::remove(damagedCopy.string() + end);
+        damaged = ReadFile(file);
+        damaged.replace(0, 16, 16, '\0');
+        WriteFile(file, damaged);
     }
+
+    std::string damaged;
+    const std::filesystem::path damagedCopy = folder.Path() / "settings-damaged-1.db";
+};
+
+TEST_F(DamagedBesideCopy, AFullDiskLeavesTheFileWhereItIsAndTheNextStartWithRoomMendsIt) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    // No file grows past 4 KiB, which the mended one would.
+    const rlimit full{4096, limit.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    {
+        Driver game(options);
+        game.Wait(1);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_EQ(User().CurrentLevelNumber(), 24);
+        EXPECT_TRUE(game.Shows("Progress Is Not Being Saved"));
+        EXPECT_THAT(game.log.errors, ElementsAre(AllOf(HasSubstr("Progress is not being saved"),
+                                                       HasSubstr("no mended file can be written"))));
+        EXPECT_THAT(game.log.warnings, testing::Each(Not(HasSubstr("in a new file"))));
+        EXPECT_EQ(ReadFile(file), damaged);
+        EXPECT_FALSE(std::filesystem::exists(damagedCopy));
+        game.Tap("Okay");
+        EXPECT_FALSE(game.Shows("Progress Is Not Being Saved"));
+        game.log.errors.clear();
+    }
+    EXPECT_EQ(ReadFile(file), damaged);
+
+    Driver game(options);
+    game.Wait(1);
+    EXPECT_EQ(User().CurrentLevelNumber(), 24);
+    EXPECT_TRUE(game.Shows("kept as settings-damaged-1.db"));
+    EXPECT_FALSE(game.Shows("Progress Is Not Being Saved"));
+    EXPECT_EQ(ReadFile(damagedCopy), damaged);
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+TEST_F(DamagedBesideCopy, OfTwoCopiesOfTheGameStartedAtOnceOnePlaysAndTheOtherIsRefused) {
+    const std::vector<std::string> arguments = {"--data-dir", folder.Path().string()};
+    const std::string sound = [&] {
+        Driver game(options);
+        return ReadFile(file);
+    }();
+    std::filesystem::remove(damagedCopy);
+    const std::string copied = ReadFile(folder.Path() / Settings::CopyName);
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        const bool isDamaged = attempt % 3 != 0;
+        SCOPED_TRACE(fmt::format("attempt {}, {}", attempt, isDamaged ? "damaged" : "sound"));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("settings")) std::filesystem::remove(entry.path());
+        }
+        WriteFile(file, isDamaged ? damaged : sound);
+        WriteFile(folder.Path() / Settings::CopyName, copied);
+        int played = 0;
+        {
+            ChildDriver first(arguments), second(arguments);
+            for (ChildDriver* game : {&first, &second}) game->Send("look\n");
+            for (ChildDriver* game : {&first, &second}) {
+                const auto look = game->Answer(std::chrono::seconds(30));
+                if (!look) {
+                    EXPECT_THAT(game->Log(), HasSubstr("in use by another copy of the game"));
+                    continue;
+                }
+                ++played;
+                EXPECT_EQ((*look)["save"]["L"], 23);
+            }
+            for (ChildDriver* game : {&first, &second}) game->Finish();
+        }
+        EXPECT_EQ(played, 1);
+        Driver game(options);
+        game.Wait(1);
+        EXPECT_EQ(User().CurrentLevelNumber(), 24);
+        EXPECT_FALSE(game.Shows("was damaged"));
+        EXPECT_EQ(std::filesystem::exists(damagedCopy), isDamaged);
+        if (isDamaged) {
+            EXPECT_EQ(ReadFile(damagedCopy), damaged);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings-damaged-2.db"));
+    }
+}
+
+TEST_F(SettingsFileTest, AnUnreadableSaveGivesWayToTheNewerOfItsLastGoodOneAndTheCopy) {
+    const std::filesystem::path copy = folder.Path() / Settings::CopyName;
+    std::string copyAt24, copyAt25, lastGoodAt24, lastGoodAt25;
+    {
+        Driver game(options);
+        Become(game, {.level = 24});
+        game.Away(60);
+        copyAt24 = ReadFile(copy);
+        // The end of the level writes the copy anew.
+        PlayOn(game, 1);
+        ASSERT_EQ(User().CurrentLevelNumber(), 25);
+        copyAt25 = ReadFile(copy);
+    }
+    lastGoodAt24 = ReadFile(file);
+    { Driver game(options); }
+    lastGoodAt25 = ReadFile(file);
+
+    const struct {
+        const char* name;
+        const std::string& settings;
+        const std::string& copied;
+    } cases[] = {
+        {"the copy is newer than the last good one", lastGoodAt24, copyAt25},
+        {"the last good one is newer than the copy", lastGoodAt25, copyAt24},
+    };
+    for (const auto& [name, settings, copied] : cases) {
+        SCOPED_TRACE(name);
+        WriteFile(file, settings);
+        WriteFile(copy, copied);
+        const std::string unreadable =
+            Query(file, "SELECT substr(value, 1, length(value) / 2) FROM settings WHERE key = 'SAVE'").at(0);
+        Query(file, "UPDATE settings SET value = substr(value, 1, length(value) / 2) WHERE key = 'SAVE'");
+        Driver game(options);
+        game.Wait(1);
+        EXPECT_EQ(User().CurrentLevelNumber(), 25);
+        EXPECT_TRUE(game.Shows("The saved game in " + file.string() + " was damaged"));
+        EXPECT_TRUE(game.Shows("SAVE.Unreadable1"));
+        EXPECT_EQ(Settings::Get().GetText("SAVE.Unreadable1"), unreadable);
+        EXPECT_THAT(game.log.errors, ElementsAre(HasSubstr("SAVE.Unreadable1")));
+        game.log.errors.clear();
+    }
+}
+
+/// Run by hand, with --gtest_also_run_disabled_tests: veterans' files that the game wrote, some left with a log by a
+/// kill, each damaged once as disks and copies break files and started twice. Prints how many came back at least at the
+/// level of their last exit.
+TEST(SettingsBulkTrial, DISABLED_DamagedVeteransComeBackAtTheLevelOfTheirLastExit) {
+    constexpr std::size_t PageSize = 4096;
+    constexpr int DamagesEach = 160;
+    Random chance(11);
+    std::map<std::string, int> tried, back, kept;
+    int veterans = 0;
+    for (const int level : {42, 60, 80, 100, 119}) {
+        for (const bool isKilled : {false, true}) {
+            TemporaryFolder made;
+            const std::vector<std::string> arguments = {"--data-dir", made.Path().string()};
+            int exitLevel = 0;
+            {
+                ChildDriver game(arguments);
+                game.Send(fmt::format("veteran {} {} {}\nplay 2\naway 60\nlook\n", level, level + 5, level / 3));
+                for (int answer = 0; answer < 3; ++answer) ASSERT_TRUE(game.Answer(std::chrono::minutes(5)));
+                const auto look = game.Answer();
+                ASSERT_TRUE(look) << game.Log();
+                exitLevel = AsInt((*look)["save"]["L"]) + 1;
+                ASSERT_EQ(game.Finish(), 0) << game.Log();
+            }
+            if (isKilled) {
+                ChildDriver game(arguments);
+                game.Send("tap Play\nwait 3\nlook\n");
+                for (int answer = 0; answer < 3; ++answer) ASSERT_TRUE(game.Answer());
+                game.Kill();
+            }
+            ++veterans;
+            std::map<std::string, std::string> files;
+            for (const auto& entry : std::filesystem::directory_iterator(made.Path())) {
+                if (entry.path().filename().string().starts_with("settings"))
+                    files[entry.path().filename().string()] = ReadFile(entry.path());
+            }
+            const std::string& written = files.at(std::string(Settings::FileName));
+            for (int damage = 0; damage < DamagesEach; ++damage) {
+                std::string bytes = written;
+                const std::size_t pages = std::max<std::size_t>(bytes.size() / PageSize, 1);
+                std::string kind;
+                switch (chance.Int(0, 8)) {
+                    case 0:
+                        kind = "cut anywhere";
+                        bytes.resize(chance.Int(0, static_cast<int>(bytes.size())));
+                        break;
+                    case 1: {
+                        kind = "a page zeroed";
+                        const std::size_t page = chance.Int(0, static_cast<int>(pages));
+                        bytes.replace(page * PageSize, PageSize, PageSize, '\0');
+                        break;
+                    }
+                    case 2: {
+                        kind = "a bit flipped";
+                        const int at = chance.Int(0, static_cast<int>(bytes.size()));
+                        bytes[at] = static_cast<char>(bytes[at] ^ (1 << chance.Int(0, 8)));
+                        break;
+                    }
+                    case 3:
+                        kind = "the header zeroed";
+                        bytes.replace(0, 100, 100, '\0');
+                        break;
+                    case 4:
+                        kind = "cut to nothing";
+                        bytes.clear();
+                        break;
+                    case 5: {
+                        kind = "a bit flipped in the first 100 bytes";
+                        const int at = chance.Int(0, 100);
+                        bytes[at] = static_cast<char>(bytes[at] ^ (1 << chance.Int(0, 8)));
+                        break;
+                    }
+                    case 6: {
+                        kind = "a bit flipped in the saved game's text";
+                        const std::size_t found = bytes.rfind(R"(SAVE{"SaveVersion")");
+                        const std::size_t end = bytes.find("}}", found);
+                        if (found == std::string::npos || end == std::string::npos) break;
+                        const std::size_t at = found + 4 + chance.Int(0, static_cast<int>(end - found - 4));
+                        bytes[at] = static_cast<char>(bytes[at] ^ (1 << chance.Int(0, 8)));
+                        break;
+                    }
+                    default:
+                        kind = "the saved game's pages zeroed";
+                        for (const char* key : {R"(SAVE{"SaveVersion")", R"(SAVE.LastGood{"SaveVersion")"}) {
+                            const std::size_t found = bytes.rfind(key);
+                            if (found != std::string::npos)
+                                bytes.replace(found / PageSize * PageSize, PageSize, PageSize, '\0');
+                        }
+                        break;
+                }
+                TemporaryFolder folder;
+                for (const auto& [name, content] : files) WriteFile(folder.Path() / name, content);
+                WriteFile(folder.Path() / Settings::FileName, bytes);
+                ++tried[kind];
+                bool isBack = true;
+                try {
+                    for (int start = 0; start < 2; ++start) {
+                        Driver game(EngineOptions{.dataFolder = folder.Path()});
+                        game.Wait(1);
+                        isBack &= UserState::Instance->CurrentLevelNumber() >= exitLevel;
+                    }
+                } catch (const std::exception& error) {
+                    isBack = false;
+                    std::cout << kind << ": " << error.what() << '\n';
+                }
+                back[kind] += isBack;
+                const std::filesystem::path aside = folder.Path() / "settings-damaged-1.db";
+                kept[kind] += !std::filesystem::exists(aside) || ReadFile(aside) == bytes;
+            }
+        }
+    }
+    int allTried = 0, allBack = 0, allKept = 0;
+    for (const auto& [kind, count] : tried) {
+        std::cout << fmt::format("{}: {} of {} back, {} kept byte for byte\n", kind, back[kind], count, kept[kind]);
+        allTried += count;
+        allBack += back[kind];
+        allKept += kept[kind];
+    }
+    std::cout << fmt::format("{} veterans, {} damaged files: {} back, {} kept\n", veterans, allTried, allBack, allKept);
 }
 
 TEST_F(SettingsFileTest, NoDamageStopsAStartFromAFileThatBeginsAsOne) {

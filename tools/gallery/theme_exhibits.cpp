@@ -108,6 +108,12 @@ void ShowMessages(Stage& stage) {
     ui.settingsRescued->SetActive(true).SetParentInPlace(ui.ActiveScene->Object());
     stage.Wait(1);
     stage.Picture("settings-rescued");
+    ui.AcknowledgeRescue();
+
+    ui.notSavingPrompt->text = Tr("ProgressNotSaved", "/home/player/.local/share/quenzel/settings.db");
+    ui.notSaving->SetActive(true).SetParentInPlace(ui.ActiveScene->Object());
+    stage.Wait(1);
+    stage.Picture("progress-not-saved");
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/service.h"
 
@@ -16,10 +20,14 @@ namespace quenzel {
 class Settings : public Service<Settings> {
 public:
     static constexpr std::string_view FileName = "settings.db";
+    /// A whole copy of the settings as they were at the last `Sync`, from which a damaged file is mended.
+    static constexpr std::string_view CopyName = "settings-copy.db";
 
     /// Opens `settings.db` in the folder and keeps other copies of the game out of it. Throws `BadInput` if the folder
-    /// cannot be written, is in use, or holds a file of that name that is no settings database. A damaged one is set
-    /// aside under a new name, and whatever can still be read from it is carried into a new file.
+    /// or the file's log cannot be written, is in use, or holds a file of that name that is no settings database and
+    /// no copy beside it. A damaged one is mended from what it still holds and from the copy: the new file takes its
+    /// place only once it is whole on the disk, and the damaged one is then set aside under a new name. Where the new
+    /// one cannot be written, the game plays on from what was read and nothing is saved (`IsSaving`).
     explicit Settings(const std::filesystem::path& folder);
     ~Settings();
 
@@ -33,28 +41,46 @@ public:
     void Remove(std::string_view key);
     void RemoveAll();
 
+    /// The texts that the keys hold now and held in the copy, the one written last first, each text once.
+    std::vector<std::string> Latest(std::initializer_list<std::string_view> keys);
+
     /// Writes all changes in one transaction, which survives the process being killed. A failure, such as a full disk,
     /// is logged once, and the changes are tried again with the next call.
     void Save();
-    /// Saves, and waits until the disk has it all.
+    /// Saves, waits until the disk has it all, and writes the copy anew. The log beside the file is emptied into it.
     void Sync();
+    /// False while changes cannot reach the disk.
+    bool IsSaving() const { return database && !failing; }
 
     const std::filesystem::path& File() const { return file; }
     /// Where the file was set aside as this run began because it was damaged; empty if it was sound.
     const std::filesystem::path& DamagedCopy() const { return damagedCopy; }
 
+    using Value = std::variant<int, std::string>;
+    /// A value with the place of its write among all writes to the file: a later one has a higher number.
+    struct Row {
+        std::int64_t order;
+        Value value;
+    };
+    using Rows = std::map<std::string, Row, std::less<>>;
+
 private:
     class Database;
-    using Value = std::variant<int, std::string>;
+    class FolderLock;
 
     void Set(std::string_view key, Value value);
     void Rescue();
+    void WriteCopy();
+    const Rows& CopyRows();
 
-    std::filesystem::path file, damagedCopy;
+    std::filesystem::path file, copy, damagedCopy;
+    std::unique_ptr<FolderLock> lock;
     std::unique_ptr<Database> database;
-    std::map<std::string, Value, std::less<>> values;
+    Rows values;
+    std::optional<Rows> copyRows;
     std::set<std::string> changed;
-    bool failing = false;
+    std::int64_t lastOrder = 0;
+    bool failing = false, isCopyStale = true, isCopyFailing = false;
 };
 
 }  // namespace quenzel

@@ -8,10 +8,6 @@
 namespace quenzel::SaveSlot {
 namespace {
 
-std::string TextAt(const char* key) {
-    return Settings::Get().GetText(key, std::to_string(Settings::Get().GetInt(key)));
-}
-
 Json ParseGame(const std::string& text) {
     Json game = ParseJson(text, "The saved game");
     if (!game.is_object()) throw BadInput("The saved game is not a JSON object");
@@ -25,38 +21,41 @@ std::string FreeUnreadableKey() {
     }
 }
 
-/// The last copy that loaded, if there is one, takes the saved game's place.
-void PutLastGoodInPlace() {
-    Settings& settings = Settings::Get();
-    settings.Remove(GameKey);
-    if (settings.Has(LastGoodKey)) settings.SetText(GameKey, TextAt(LastGoodKey));
-    settings.Remove(LastGoodKey);
-}
-
 }  // namespace
 
-Json Load() {
+Json Load(std::string& keptAs) {
     Settings& settings = Settings::Get();
-    // As a rescued settings file can be, that lost the saved game's row but kept this one's.
-    if (!settings.Has(GameKey) && settings.Has(LastGoodKey)) {
-        Log::Warning("The saved game is missing, and the last copy that loaded takes its place");
-        PutLastGoodInPlace();
-    }
-    if (!settings.Has(GameKey)) return nullptr;
-
-    const std::string text = TextAt(GameKey);
-    try {
-        Json game = ParseGame(text);
-        settings.SetText(LastGoodKey, text);
-        return game;
-    } catch (const BadInput& error) {
-        const std::string keptAs = FreeUnreadableKey();
-        settings.SetText(keptAs, text);
-        Log::Error("{}. It is kept under \"{}\" in the settings.", error.what(), keptAs);
+    const bool isSaved = settings.Has(GameKey);
+    const std::string text = settings.GetText(GameKey, std::to_string(settings.GetInt(GameKey)));
+    if (isSaved) {
+        try {
+            Json game = ParseGame(text);
+            settings.SetText(LastGoodKey, text);
+            return game;
+        } catch (const BadInput& error) {
+            keptAs = FreeUnreadableKey();
+            settings.SetText(keptAs, text);
+            Log::Error("{}. It is kept under \"{}\" in the settings.", error.what(), keptAs);
+        }
     }
 
-    PutLastGoodInPlace();
-    return Load();
+    // As a rescued settings file can be, that lost the saved game's row but kept an earlier one.
+    for (const std::string& earlier : settings.Latest({GameKey, LastGoodKey})) {
+        if (isSaved && earlier == text) continue;
+        try {
+            Json game = ParseGame(earlier);
+            Log::Warning("The saved game is {}, and the last copy of it that can be read takes its place",
+                         isSaved ? "unreadable" : "missing");
+            settings.SetText(GameKey, earlier);
+            settings.SetText(LastGoodKey, earlier);
+            return game;
+        } catch (const BadInput&) {
+            // An older one may yet be read.
+        }
+    }
+    settings.Remove(GameKey);
+    settings.Remove(LastGoodKey);
+    return nullptr;
 }
 
 }  // namespace quenzel::SaveSlot

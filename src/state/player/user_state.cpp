@@ -32,7 +32,7 @@ void UserState::Init() {
     LoadSavedUserStats();
     clockWentBack = ZotTime::CurrentClientTime() < UserStats.LastLogin;
     if (clockWentBack) UserStats.CatchUpWithClock();
-    if (const Json saved = SaveSlot::Load(); saved.is_object()) {
+    if (const Json saved = SaveSlot::Load(UnreadableSaveKey); saved.is_object()) {
         LoadSavedState(saved);
         if (clockWentBack) CatchUpWithClock();
     } else {
@@ -116,6 +116,8 @@ void UserState::ResetProgress() {
     // The last good copy goes too, or the next start would take it for a saved game that was lost.
     Settings::Get().Remove(SaveSlot::GameKey);
     Settings::Get().Remove(SaveSlot::LastGoodKey);
+    // And the settings' copy, or the next start would find the game there.
+    Settings::Get().Sync();
 }
 
 void UserState::LoadPrefs() {

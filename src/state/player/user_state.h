@@ -292,6 +292,8 @@ public:
     int TimesReefFTUETooltipIgnored = 0;
     int TimesFishFTUETooltipIgnored = 0;
     int TimesBuyAllTooltipIgnored = 0;
+    /// Not saved: the key under which this run's start kept a saved game that could not be read; empty if it could.
+    std::string UnreadableSaveKey;
 
 private:
     void Init();

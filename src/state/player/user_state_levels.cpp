@@ -1,4 +1,5 @@
 #include "base/json.h"
+#include "engine/resources/settings.h"
 #include "state/design/design_information.h"
 #include "state/events/user_event_state.h"
 #include "state/helpers/lists.h"
@@ -132,6 +133,8 @@ bool UserState::PuzzleIsComplete(PuzzleStatePtr state) {
         for (const auto& fish : UserTanksState.Fish) fish->Collect();
     }
     SaveState();
+    // A level's end is a moment worth keeping whatever befalls the file later.
+    Settings::Get().Sync();
     UserStats.UpdateMixpanelPerson(false);
     return true;
 }

@@ -81,18 +81,27 @@ void UIManager::SetActiveScene(OrvWindow& window) {
     ActiveScene = window;
     if (nextScreen && NameOf(*nextScreen) == World::Get().SceneName()) nextScreen.reset();
     if (!nextScreen) HandOver(window.Object());
-    if (!nextScreen && !Settings::Get().DamagedCopy().empty() && !hasToldOfRescue) {
-        const Settings& settings = Settings::Get();
-        rescuePrompt->text =
-            Tr("SettingsDamaged", settings.File().string(), settings.DamagedCopy().filename().string());
-        settingsRescued->SetActive(true).SetParentInPlace(window.Object());
-    }
+    if (!nextScreen) TellOfDamage(window);
     if (activeFishTank) activeFishTank->SetTimeOffset(static_cast<float>(World::Get().SceneLoadTime()));
+}
+
+void UIManager::TellOfDamage(OrvWindow& window) {
+    const Settings& settings = Settings::Get();
+    const std::string& unreadable = UserState::Instance->UnreadableSaveKey;
+    if (!hasToldOfRescue && (!settings.DamagedCopy().empty() || !unreadable.empty())) {
+        rescuePrompt->text = settings.DamagedCopy().empty() ? Tr("SaveDamaged", settings.File().string(), unreadable)
+                                                            : Tr("SettingsDamaged", settings.File().string(),
+                                                                 settings.DamagedCopy().filename().string());
+        settingsRescued->SetActive(true).SetParentInPlace(window.Object());
+    } else if (!hasToldOfNotSaving && !settings.IsSaving()) {
+        notSavingPrompt->text = Tr("ProgressNotSaved", settings.File().string());
+        notSaving->SetActive(true).SetParentInPlace(window.Object());
+    }
 }
 
 void UIManager::TakeBackFromWindow() {
     HandOver(Object());
-    for (SceneObject* notice : {updateAvailable.Get(), settingsRescued.Get()})
+    for (SceneObject* notice : {updateAvailable.Get(), settingsRescued.Get(), notSaving.Get()})
         notice->SetActive(false).SetParentInPlace(Object());
 }
 
@@ -185,6 +194,11 @@ void UIManager::DeclineUpdate() {
 void UIManager::AcknowledgeRescue() {
     hasToldOfRescue = true;
     settingsRescued->SetActive(false).SetParentInPlace(Object());
+}
+
+void UIManager::AcknowledgeNotSaving() {
+    hasToldOfNotSaving = true;
+    notSaving->SetActive(false).SetParentInPlace(Object());
 }
 
 void UIManager::SyncMusicTrack() {

@@ -37,6 +37,8 @@ public:
     void SetActiveScene(OrvWindow& window);
     /// Moves all that the active window carries for the UI root back under the root.
     void TakeBackFromWindow();
+    /// Tells, once each, of a settings file or a saved game that was damaged and of settings that cannot be written.
+    void TellOfDamage(OrvWindow& window);
     /// The main menu while it is the active screen, else null.
     MenuScreen* ActiveMenu() const;
 
@@ -65,6 +67,8 @@ public:
     void TellOfUnopenedAddress();
     /// The player has read that the settings were damaged and what became of them.
     void AcknowledgeRescue();
+    /// The player has read that progress is not being saved.
+    void AcknowledgeNotSaving();
 
     // Effects
 
@@ -101,6 +105,10 @@ public:
     Ref<SceneObject> settingsRescued;
     Ref<Text> rescuePrompt;
     bool hasToldOfRescue = false;
+    /// Tells that the settings cannot be written, once a run.
+    Ref<SceneObject> notSaving;
+    Ref<Text> notSavingPrompt;
+    bool hasToldOfNotSaving = false;
     Ref<ParticleSystem> Sparkler, Bubbler, UnlockFishBubbles;
 
     /// The streaming pictures that are being loaded, with those who wait for each; see `SpriteLoader`.

@@ -32,6 +32,14 @@ void BuildRescuePanel(UIManager& ui) {
     theme::PrimaryButton(frame.body, "Okay", Tr("Okay")).OnClick(ui, &UIManager::AcknowledgeRescue);
 }
 
+void BuildNotSavingPanel(UIManager& ui) {
+    SceneObject& panel = AddCanvas(ui.Object(), "NotSaving", theme::Layer::Notice).SetActive(false);
+    const theme::DialogFrame frame = theme::BuildDialogFrame(panel, Tr("ProgressNotSavedTitle"), {.closable = false});
+    ui.notSaving = panel;
+    ui.notSavingPrompt = theme::Paragraph(frame.body, "");
+    theme::PrimaryButton(frame.body, "Okay", Tr("Okay")).OnClick(ui, &UIManager::AcknowledgeNotSaving);
+}
+
 ParticleSystem& AddRisingBubbles(SceneObject& parent, float rate, float speed) {
     return parent.AddChild("Bubbles")
         .At(Anchor::Bottom, {0, -80})
@@ -84,6 +92,7 @@ UIManager& BuildUIManager(SceneObject& root, std::vector<FTUEOverlays::OverlayCo
     ui.OverlayManager->OverlaysConfig = std::move(overlays);
     BuildUpdatePanel(ui);
     BuildRescuePanel(ui);
+    BuildNotSavingPanel(ui);
     BuildEffects(ui);
     ui.fpsWidget = BuildFPSWidget(AddCanvas(ui.Object(), "Debug", theme::Layer::Debug));
     return ui;
