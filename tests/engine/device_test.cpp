@@ -170,6 +170,7 @@ TEST(DesktopOpener, AnAddressThatItCannotOpenIsKeptAndOneThatItOpensIsNot) {
 
         std::optional<std::string> unopened;
         const auto done = [&] {
+            device.HearOpeners();
             return (unopened = device.TakeUnopened()) || (opens && std::filesystem::exists(handed));
         };
         for (int waits = 0; waits < 1000 && !done(); ++waits)
@@ -178,6 +179,7 @@ TEST(DesktopOpener, AnAddressThatItCannotOpenIsKeptAndOneThatItOpensIsNot) {
             EXPECT_EQ(ReadFile(handed), "https://example.org/privacy\n");
             // Long enough for the opener to have ended, and a failure to have been heard.
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            device.HearOpeners();
             unopened = device.TakeUnopened();
         }
         EXPECT_EQ(unopened.value_or("none"), opens ? "none" : "https://example.org/privacy") << tried;

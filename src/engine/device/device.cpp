@@ -7,9 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <deque>
-#include <mutex>
 #include <random>
-#include <thread>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -27,29 +25,6 @@ bool IsWebStoreOrMail(const std::string& address) {
            lower.starts_with("mailto:");
 }
 
-}  // namespace
-
-/// Shared with the threads that wait for the opener, which may outlive the device.
-struct Device::Unopened {
-    void Add(const std::string& address) {
-        const std::scoped_lock lock(mutex);
-        addresses.push_back(address);
-    }
-
-    std::optional<std::string> Take() {
-        const std::scoped_lock lock(mutex);
-        if (addresses.empty()) return std::nullopt;
-        std::string address = std::move(addresses.front());
-        addresses.pop_front();
-        return address;
-    }
-
-    std::mutex mutex;
-    std::deque<std::string> addresses;
-};
-
-namespace {
-
 /// The desktop's own program that hands an address to the browser or the mail program, found on the PATH.
 constexpr const char* Opener = "xdg-open";
 /// An opener that is still running by then has handed the address on, to a program that it waits for.
@@ -57,26 +32,34 @@ constexpr auto HandedOn = std::chrono::seconds(10);
 
 }  // namespace
 
-/// Notes the address as unopened if there is no opener, or if that fails before it hands the address on.
+/// Notes the address as unopened if there is no opener; whether one that runs fails is heard as the frames go by.
 void Device::RunOpener(const std::string& address) {
     const char* arguments[] = {Opener, address.c_str(), nullptr};
     pid_t opener = 0;
     if (const int error = posix_spawnp(&opener, Opener, nullptr, nullptr, const_cast<char* const*>(arguments), environ);
         error != 0) {
         Log::Warning("{} could not be opened: {} cannot be run: {}", address, Opener, std::strerror(error));
-        return unopened->Add(address);
+        unopened.push_back(address);
+        return;
     }
-    std::thread([address, unopened = unopened, opener, started = std::chrono::steady_clock::now()] {
-        int status = 0;
-        if (waitpid(opener, &status, 0) != opener) return;
-        const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-        if (failed && std::chrono::steady_clock::now() - started < HandedOn) unopened->Add(address);
-    }).detach();
+    openers.push_back({opener, address, std::chrono::steady_clock::now()});
 }
 
-Device::Device(bool simulated) : simulated(simulated), unopened(std::make_shared<Unopened>()) {}
+/// Without waiting: an opener that has ended is let go, and one that failed before it handed its address on keeps it.
+void Device::HearOpeners() {
+    std::erase_if(openers, [&](const RunningOpener& running) {
+        int status = 0;
+        const pid_t ended = waitpid(running.process, &status, WNOHANG);
+        if (ended == 0) return false;
+        // One that can no longer be waited for is taken to have done its work.
+        const bool failed = ended > 0 && (!WIFEXITED(status) || WEXITSTATUS(status) != 0);
+        if (failed && std::chrono::steady_clock::now() - running.started < HandedOn)
+            unopened.push_back(running.address);
+        return true;
+    });
+}
 
-Device::~Device() = default;
+Device::Device(bool simulated) : simulated(simulated) {}
 
 std::string Device::UniqueId() const {
     if (simulated) return SimulatedId;
@@ -93,14 +76,17 @@ void Device::OpenAddress(const std::string& address) {
         Log::Error("\"{}\" is neither a web nor a mail address", address);
     } else if (simulated) {
         opened.push_back(address);
-        if (!simulatedOpenerWorks) unopened->Add(address);
+        if (!simulatedOpenerWorks) unopened.push_back(address);
     } else {
         RunOpener(address);
     }
 }
 
 std::optional<std::string> Device::TakeUnopened() {
-    return unopened->Take();
+    if (unopened.empty()) return std::nullopt;
+    std::string address = std::move(unopened.front());
+    unopened.pop_front();
+    return address;
 }
 
 }  // namespace quenzel

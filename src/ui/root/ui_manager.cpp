@@ -171,6 +171,7 @@ void UIManager::AcceptUpdate() {
 }
 
 void UIManager::TellOfUnopenedAddress() {
+    Device::Get().HearOpeners();
     if (IsShowingOverlay() || nextScreen) return;
     const std::optional<std::string> address = Device::Get().TakeUnopened();
     if (!address) return;
