@@ -298,21 +298,24 @@ TEST_F(DailyRewardTest, AGameSavedBeforeThePaidDaysWereKeptPaysNoneOfItsLastDays
         User().DailyBoxDays = User().HintRefreshDays = User().DailyPuzzleDays = Giver()->RewardDays = PaidDays();
         Settings::Get().Remove(DailyRewardGems::PartsKey);
     });
-    // Back on the first day what the second paid is read as today's, and the second pays nothing again.
-    for (const auto start : {day + 13h, day + days(1) + 13h}) {
+    // The first day was never paid, and pays but for the fish, whose wait began when it last gave; its puzzle completes
+    // the first streak with the second's. The second day pays nothing again.
+    const std::pair<sys_seconds, DailyPay> starts[] = {{day + 13h, {1, 1, 1, 0, 1, 1}}, {day + days(1) + 13h, {}}};
+    for (const auto& [start, paid] : starts) {
         SCOPED_TRACE(fmt::format("{} hours on", duration_cast<hours>(start - day).count()));
         const DailyPay before = Paid();
         game.Restart(start);
         TakeEveryDailyReward();
-        EXPECT_EQ(Paid() - before, DailyPay{});
+        EXPECT_EQ(Paid() - before, paid);
     }
 }
 
 TEST_F(DailyRewardTest, AClockPutRightFromAYearAheadOpensTheDaysBetweenButNotThoseThatItPaid) {
-    // Put right, the clock takes what was paid a year ahead as today's; the next day's puzzle completes a streak.
+    // Put right, the clock finds the first day never paid, but for the fish, which gave last a year ahead and waits a
+    // whole day from now. Its puzzle completes a streak with the one a year ahead.
     ExpectEachStartToPay({{365, 12, Day},
-                          {0, 12, None},
-                          {1, 12, {1, 1, 1, 1, 1, 1}},
+                          {0, 12, {1, 1, 1, 0, 1, 1}},
+                          {1, 12, Day},
                           {0, 13, None},
                           {1, 13, None},
                           {365, 12, None},

@@ -11,10 +11,11 @@ namespace quenzel {
 namespace {
 
 /// Rewards come due at a local midnight.
-int NextRewardTime(const FishConfig& config) {
+std::int64_t NextRewardTime(const FishConfig& config) {
     if (config.RewardGenerators.empty()) return UserState::Never;
-    const int wholeDays = SaturatingMultiply(config.RewardGenerators.front().DayInterval - 1, ZotTime::SecondsPerDay);
-    return ZotTime::SecondsFromNow(SaturatingAdd(UserState::Instance->SecondsUntilNextDailyBox(), wholeDays));
+    const std::int64_t wholeDays =
+        std::int64_t{config.RewardGenerators.front().DayInterval - 1} * ZotTime::SecondsPerDay;
+    return ZotTime::SecondsFromNow(UserState::Instance->SecondsUntilNextDailyBox() + wholeDays);
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ Fish::Fish(const Json& saved)
     : FishId(AsText(Member(saved, "T"))),
       FeedsSinceLastCollect(AsInt(Member(saved, "FSLT"))),
       CollectsSinceLastGrowth(AsInt(Member(saved, "CSLG"))),
-      NextRewardReady(AsInt(Member(saved, "NRR"))),
+      NextRewardReady(AsTime(Member(saved, "NRR"))),
       RewardDays(Member(saved, "RD")) {}
 
 Json Fish::AsJSONObject() const {
@@ -44,20 +45,31 @@ const FishConfig& Fish::FishConfig() const {
     return *config;
 }
 
+int Fish::DayInterval() const {
+    const auto& generators = FishConfig().RewardGenerators;
+    return generators.empty() ? 1 : std::max(generators.front().DayInterval, 1);
+}
+
 void Fish::CatchUpWithClock() {
-    if (NextRewardReady == UserState::Never) return;
+    if (NextRewardReady == UserState::Never || FishConfig().RewardGenerators.empty()) return;
     // Kept before its paid days were: it last gave its reward, or came, a whole wait before the next is ready.
-    if (RewardDays.IsEmpty() && NextRewardReady > 0 && !FishConfig().RewardGenerators.empty()) {
-        const int localOffset = ZotTime::CurrentClientLocalTimestamp() - ZotTime::CurrentClientTime();
-        const int readyDay = UserState::CurrentDailyBoxDate(SaturatingAdd(NextRewardReady, localOffset));
-        RewardDays.Add(SaturatingSubtract(readyDay, FishConfig().RewardGenerators.front().DayInterval));
+    if (RewardDays.IsEmpty() && NextRewardReady > 0) {
+        const int readyDay = UserState::CurrentDailyBoxDate(NextRewardReady + ZotTime::UtcOffset());
+        RewardDays.Add(SaturatingSubtract(readyDay, DayInterval()), DayInterval());
     }
-    NextRewardReady = std::min(NextRewardReady, NextRewardTime(FishConfig()));
+    // The wait runs from the last day on which it gave, as an honest clock would have it, and never longer than a
+    // whole wait from now.
+    std::int64_t honest = NextRewardTime(FishConfig());
+    if (const auto last = RewardDays.LastUpTo(UserState::CurrentDailyBoxDate())) {
+        honest = std::min(honest, ZotTime::StartOfLocalDay(SaturatingAdd(*last, DayInterval())));
+    }
+    NextRewardReady = std::min(NextRewardReady, honest);
 }
 
 bool Fish::IsRewardReady() const {
-    return !FishConfig().RewardGenerators.empty() && ZotTime::CurrentClientTime() >= NextRewardReady &&
-           !RewardDays.Has(UserState::CurrentDailyBoxDate());
+    if (FishConfig().RewardGenerators.empty() || ZotTime::CurrentClientTime() < NextRewardReady) return false;
+    const int today = UserState::CurrentDailyBoxDate();
+    return today >= UserState::Instance->FirstDay() && !RewardDays.HasWithin(today, DayInterval());
 }
 
 std::vector<Reward> Fish::GetGeneratedRewards() const {
@@ -74,7 +86,7 @@ void Fish::CollectRewardGenerators(bool hidden) {
     for (const Reward& reward : rewards) user.AddReward(reward, hidden);
     Reporter().TrackCollectFromFish(user, rewards, *this);
     NextRewardReady = NextRewardTime(FishConfig());
-    RewardDays.Add(UserState::CurrentDailyBoxDate());
+    RewardDays.Add(UserState::CurrentDailyBoxDate(), DayInterval());
 }
 
 void Fish::WasFed() {
