@@ -377,10 +377,9 @@ TEST_F(DailyRewardTest, AGameSavedBeforeThePaidDaysWereKeptPaysNoneOfItsLastDays
 }
 
 TEST_F(DailyRewardTest, AClockPutRightFromAYearAheadOpensTheDaysBetweenButNotThoseThatItPaid) {
-    // Put right, the clock finds the first day never paid, but for the fish, which gave last a year ahead and waits a
-    // whole day from now. Its puzzle completes a streak with the one a year ahead.
+    // Put right, the clock finds the first day never paid; its puzzle completes a streak with the one a year ahead.
     ExpectEachStartToPay({{365, 12, Day},
-                          {0, 12, {1, 1, 1, 0, 1, 1}},
+                          {0, 12, {1, 1, 1, 1, 1, 1}},
                           {1, 12, Day},
                           {0, 13, None},
                           {1, 13, None},

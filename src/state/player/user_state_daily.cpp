@@ -11,6 +11,12 @@ namespace {
 constexpr ZotTime::Rotation BoxDays{UserState::SECONDS_PER_PRIZE_BOX, UserState::PRIZE_BOX_ROTATION_OFFSET};
 constexpr ZotTime::Rotation HintDays{UserState::SECONDS_PER_HINT_REFRESH, UserState::HINT_REFRESH_ROTATION_OFFSET};
 
+/// The days paid say which days were: a day after one paid later, as a traveller westward finds, still pays. The last
+/// day alone holds back the days up to it only where the days paid do not know it.
+bool IsAfterLast(int lastDay, const PaidDays& paid, int today) {
+    return lastDay < today || paid.Has(lastDay);
+}
+
 }  // namespace
 
 int UserState::CurrentDailyBoxDate(std::int64_t localTimestamp) {
@@ -24,7 +30,8 @@ int UserState::FirstDay() const {
 DailyBoxState UserState::GetDailyBoxState() const {
     if (CurrentLevelNumber() < DesignInformation::Instance->DailyBoxUnlockedLevel) return DailyBoxState::Locked;
     const int today = CurrentDailyBoxDate();
-    const bool isDue = LastDailyBoxDate < today && !DailyBoxDays.Has(today) && today >= FirstDay();
+    const bool isDue =
+        IsAfterLast(LastDailyBoxDate, DailyBoxDays, today) && !DailyBoxDays.Has(today) && today >= FirstDay();
     return isDue ? DailyBoxState::Available : DailyBoxState::Collected;
 }
 
@@ -45,12 +52,13 @@ void UserState::CollectDailyBox(const std::optional<Reward>& reward) {
     UserStats.UpdateMixpanelPerson(false);
 }
 
-/// What the last visit left ahead is read as done yesterday, and each wait runs no longer than a full one from now. The
-/// days paid ahead stay paid, so that none pays again when the clock comes round to it, and today pays unless it was
-/// paid itself.
+/// The last days that the last visit left ahead are read back to the last ones paid before today, and each wait runs no
+/// longer than a full one from now. The days paid ahead stay paid, so that none pays again when the clock comes round
+/// to it, and today pays unless it was paid itself.
 void UserState::CatchUpWithClock() {
-    LastDailyBoxDate = std::min(LastDailyBoxDate, CurrentDailyBoxDate() - 1);
-    LastHintRefreshDate = std::min(LastHintRefreshDate, CurrentHintRefreshDate() - 1);
+    LastDailyBoxDate = std::min(LastDailyBoxDate, DailyBoxDays.LastUpTo(CurrentDailyBoxDate() - 1).value_or(0));
+    LastHintRefreshDate =
+        std::min(LastHintRefreshDate, HintRefreshDays.LastUpTo(CurrentHintRefreshDate() - 1).value_or(0));
     LatestClockReading = ZotTime::CurrentClientTime();
     const std::int64_t unlockDate = ZotTime::SecondsFromNow(DesignInformation::Instance->DailyPuzzleUnlockDelay);
     DailyPuzzleUnlockDate = std::min(DailyPuzzleUnlockDate, unlockDate);
@@ -70,7 +78,8 @@ int UserState::CurrentHintRefreshDate(std::int64_t localTimestamp) {
 
 bool UserState::TryHintRefresh() {
     const int today = CurrentHintRefreshDate();
-    if (LastHintRefreshDate >= today || HintRefreshDays.Has(today) || today < FirstDay()) return false;
+    if (!IsAfterLast(LastHintRefreshDate, HintRefreshDays, today) || HintRefreshDays.Has(today) || today < FirstDay())
+        return false;
 
     LastHintRefreshDate = today;
     HintRefreshDays.Add(today);

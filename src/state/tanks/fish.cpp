@@ -50,13 +50,15 @@ int Fish::DayInterval() const {
     return generators.empty() ? 1 : std::max(generators.front().DayInterval, 1);
 }
 
+void Fish::KeepWhenTheWaitBegan() {
+    if (!RewardDays.IsEmpty() || NextRewardReady <= 0 || NextRewardReady == UserState::Never) return;
+    const int readyDay = UserState::CurrentDailyBoxDate(NextRewardReady + ZotTime::UtcOffset());
+    RewardDays.Add(SaturatingSubtract(readyDay, DayInterval()), DayInterval());
+}
+
 void Fish::CatchUpWithClock() {
     if (NextRewardReady == UserState::Never || FishConfig().RewardGenerators.empty()) return;
-    // Kept before its paid days were: it last gave its reward, or came, a whole wait before the next is ready.
-    if (RewardDays.IsEmpty() && NextRewardReady > 0) {
-        const int readyDay = UserState::CurrentDailyBoxDate(NextRewardReady + ZotTime::UtcOffset());
-        RewardDays.Add(SaturatingSubtract(readyDay, DayInterval()), DayInterval());
-    }
+    KeepWhenTheWaitBegan();
     // The wait runs from the last day on which it gave, as an honest clock would have it, and never longer than a
     // whole wait from now.
     std::int64_t honest = NextRewardTime(FishConfig());
@@ -67,9 +69,11 @@ void Fish::CatchUpWithClock() {
 }
 
 bool Fish::IsRewardReady() const {
-    if (FishConfig().RewardGenerators.empty() || ZotTime::CurrentClientTime() < NextRewardReady) return false;
+    if (FishConfig().RewardGenerators.empty()) return false;
     const int today = UserState::CurrentDailyBoxDate();
-    return today >= UserState::Instance->FirstDay() && !RewardDays.HasWithin(today, DayInterval());
+    if (today < UserState::Instance->FirstDay() || RewardDays.HasWithin(today, DayInterval())) return false;
+    // Once it has given, its days count in the local time of today, wherever the player has gone since.
+    return RewardDays.LastUpTo(today) || ZotTime::CurrentClientTime() >= NextRewardReady;
 }
 
 std::vector<Reward> Fish::GetGeneratedRewards() const {
@@ -85,6 +89,7 @@ void Fish::CollectRewardGenerators(bool hidden) {
     const std::vector<Reward> rewards = GetGeneratedRewards();
     for (const Reward& reward : rewards) user.AddReward(reward, hidden);
     Reporter().TrackCollectFromFish(user, rewards, *this);
+    KeepWhenTheWaitBegan();
     NextRewardReady = NextRewardTime(FishConfig());
     RewardDays.Add(UserState::CurrentDailyBoxDate(), DayInterval());
 }
