@@ -439,11 +439,11 @@ INSTANTIATE_TEST_SUITE_P(Clock, ClockHistoryTest, testing::ValuesIn(ClockHistory
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DailyRewardTest, AFishOfEverySoManyDaysGivesOnceInThemWithTheClockPutBackBeforeEachRealDay) {
-    // Each real day from the first start on is visited a day back first. An honest player over the same days gets the
-    // gifts of the first day and of every 2, 3 and 5 days after.
+    // Before each real day from the first start on, the clock is put back a longer wait than any fish has. An honest
+    // player over the same days gets the gifts of the first day and of every 2, 3 and 5 days after.
     std::vector<Start> starts{{-1, 13, {1, 0, 1, 1, 1, 0, 1, 1, 1}}};
     for (int day = 0; day <= 9; ++day) {
-        starts.push_back({day - 1, 12, None});
+        starts.push_back({day - 6, 12, None});
         starts.push_back(
             {day, 13, Day + DailyPay{.every2 = day % 2 == 1, .every3 = day % 3 == 2, .every5 = day % 5 == 4}});
     }

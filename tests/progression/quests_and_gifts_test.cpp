@@ -202,6 +202,18 @@ TEST_F(GiftTest, TheFreeBucksKeepTheirTwelveHoursAndAClockPutBackFindsNoHalfDayT
     EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
 }
 
+TEST_F(GiftTest, TheFreeBucksCountDownInDaysAndHoursPastADay) {
+    Arrive();
+    // Taken ahead for this half of the day and the two after it, as a clock that ran ahead can leave them.
+    const std::int64_t half = ZotTime::CurrentClientTime() / (12 * 3600);
+    Settings::Get().SetText(DailyRewardGems::PartsKey, fmt::format("[[{},{}]]", half, half + 2));
+    DailyRewardGems::Get().LoadPrefs();
+    game.Tap("Extras");
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows("1d 11h")) << game.Describe();
+    EXPECT_FALSE(game.CanTap("FreeGems"));
+}
+
 TEST_F(GiftTest, TheFreeBucksLogWhenTheyAreDueOnlyWhenThatChanges) {
     Arrive();
     Settings::Get().SetText(DailyRewardGems::PrefsKey, "2025-03-03 20:00:00");
