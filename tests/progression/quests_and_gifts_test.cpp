@@ -202,6 +202,18 @@ TEST_F(GiftTest, TheFreeBucksKeepTheirTwelveHoursAndAClockPutBackFindsNoHalfDayT
     EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
 }
 
+TEST_F(GiftTest, ANewPlayerHasNoDayPaidBeforeTheFirstStart) {
+    game.Wait(1);
+    User().SaveState();
+    for (int start = 0; start < 2; ++start) {
+        game.Restart();
+        EXPECT_TRUE(User().DailyBoxDays.IsEmpty());
+        DailyRewardGems::Get().RewardAviable();
+        EXPECT_EQ(Settings::Get().GetText(DailyRewardGems::PartsKey), "[]");
+    }
+    EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
+}
+
 TEST_F(GiftTest, TheFreeBucksCountDownInDaysAndHoursPastADay) {
     Arrive();
     // Taken ahead for this half of the day and the two after it, as a clock that ran ahead can leave them.
