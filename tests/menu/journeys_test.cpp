@@ -392,6 +392,8 @@ TEST_F(DailyRewardTest, AClockPutRightFromAYearAheadOpensTheDaysBetweenButNotTho
 struct ClockHistory {
     const char* name;
     std::function<std::vector<DailyRewardTest::Start>()> starts;
+
+    friend void PrintTo(const ClockHistory& history, std::ostream* out) { *out << history.name; }
 };
 
 class ClockHistoryTest : public DailyRewardTest, public testing::WithParamInterface<ClockHistory> {
