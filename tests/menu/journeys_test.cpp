@@ -1,3 +1,4 @@
+#include <numeric>
 #include <random>
 
 #include "driver/levels.h"
@@ -277,7 +278,8 @@ protected:
         const int shells = User().Shells.Currency();
         TooltipLayer::Get().OnFishTapped(*FishTankPlayArea::Kept()->AgentOf(Giver()));
         gifts += (User().Shells.Currency() - shells) / Giver()->GetGeneratedRewards().front().amount;
-        for (int slow = 0; slow < std::ssize(SlowGivers); ++slow) {
+        // Those of the daily catch are not counted.
+        for (int slow = 0; countSlowGivers && slow < std::ssize(SlowGivers); ++slow) {
             const auto fish = std::ranges::find(Tanks().Fish, SlowGivers[slow], &Fish::FishId);
             if (fish == Tanks().Fish.end()) continue;
             const std::string before = WriteJson((*fish)->AsJSONObject());
@@ -318,6 +320,7 @@ protected:
             if (withSlowGivers) AddSlowGivers();
             Giver()->NextRewardReady = 1;
         });
+        countSlowGivers = withSlowGivers;
         DailyPay before = Paid();
         int puzzles = 0, streaks = 0, nextStreakAt = DailyPuzzleManager::GetDailyStreakRequirement(0);
         for (auto [day, hour, paid, whileAway] : starts) {
@@ -342,6 +345,7 @@ protected:
 
     int bucks = 0, gifts = 0;
     std::array<int, std::size(SlowGivers)> slowGifts{};
+    bool countSlowGivers = true;
 };
 
 TEST_F(DailyRewardTest, EachDayPaysOnceHoweverOftenTheClockGoesBackToItAndOnAgain) {
@@ -414,6 +418,19 @@ public:
                  }
                  // The days paid ahead pay nothing again but the bucks of their other half.
                  for (int day = 1; day <= 21; ++day) starts.push_back({day, 12, day % 10 == 0 ? Bucks : Day});
+                 return starts;
+             }},
+            {"ThirtyRandomDaysPaidAheadThenEveryRealDay",
+             [=] {
+                 std::vector<int> days(45);
+                 std::iota(days.begin(), days.end(), 1);
+                 std::shuffle(days.begin(), days.end(), std::mt19937(30));
+                 days.resize(30);
+                 std::vector<Start> starts{{0, 9, Day}};
+                 for (const int ahead : days) starts.push_back({ahead, 9, Day});
+                 for (int day = 1; day <= 46; ++day) {
+                     starts.push_back({day, 12, std::ranges::count(days, day) ? Bucks : Day});
+                 }
                  return starts;
              }},
             {"ThirtyDaysBackBeforeTheFirstStartAndOnADayAtEachStart",
