@@ -60,6 +60,16 @@ int AsInt(const Json& value) {
     return Saturate(AsDouble(value));
 }
 
+std::int64_t AsTime(const Json& value) {
+    constexpr std::int64_t Most = std::int64_t{1} << 53;
+    if (value.is_number_integer() && value.is_number_unsigned()) {
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), Most));
+    }
+    if (value.is_number_integer()) return std::clamp(value.get<std::int64_t>(), -Most, Most);
+    const double number = AsDouble(value);
+    return static_cast<std::int64_t>(std::clamp<double>(number, -static_cast<double>(Most), static_cast<double>(Most)));
+}
+
 double AsDouble(const Json& value) {
     if (value.is_number()) return value.get<double>();
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;

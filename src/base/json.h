@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ bool HasMember(const Json& object, std::string_view key);
 
 /// Saturates, and cuts a fraction toward zero.
 int AsInt(const Json& value);
+/// A time in seconds: saturates at 2^53 either way, beyond which a number of JSON is no longer exact.
+std::int64_t AsTime(const Json& value);
 double AsDouble(const Json& value);
 bool AsBool(const Json& value);
 std::string AsText(const Json& value);

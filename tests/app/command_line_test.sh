@@ -35,6 +35,13 @@ if ! "$game" --help | grep -q -- "--size WxH .* each side from 90 to 8192"; then
 fi
 expect "$scratch/file" "$game" --data-dir "$scratch/file"
 expect "$scratch/file" "$drive" --data-dir "$scratch/file"
+# Times past 2038 start the driver, as the clock that a device may read: 2038-01-20, 2040-01-01 and 2100-01-01.
+for now in 2147558400 2208988800 4102444800; do
+    if ! printf 'veteran\nwait 1\n' | "$drive" --now "$now" --data-dir "$scratch/now-$now" >/dev/null 2>&1; then
+        echo "FAILED: the driver does not start at --now $now"
+        ((++failures))
+    fi
+done
 expect "$scratch/file is no folder of assets" "$game" --data-dir "$scratch/data" --assets "$scratch/file"
 # An installed copy that lost its assets names each folder that it looked in.
 mkdir -p "$scratch/copy/bin"

@@ -1,3 +1,6 @@
+#include <numeric>
+#include <random>
+
 #include "driver/levels.h"
 #include "driver/view.h"
 #include "engine/resources/settings.h"
@@ -5,6 +8,8 @@
 #include "state/design/design_information.h"
 #include "state/helpers/lists.h"
 #include "state/helpers/zot_time.h"
+#include "state/player/save_slot.h"
+#include "state/puzzles/daily_puzzle_manager.h"
 #include "support/menu_test.h"
 #include "support/reports.h"
 #include "tanks/aquarium/fish_tank_play_area.h"
@@ -224,15 +229,26 @@ TEST_F(JourneyTest, ThreeDaysBringThreePuzzlesThreeCatchesAndAStreakReward) {
 /// What the daily rewards have paid so far.
 struct DailyPay {
     int catches = 0, hints = 0, bucks = 0, gifts = 0, puzzles = 0, streaks = 0;
+    /// The gifts of the fish that give every 2, 3 and 5 days.
+    int every2 = 0, every3 = 0, every5 = 0;
 
     DailyPay operator-(const DailyPay& earlier) const {
         return {catches - earlier.catches, hints - earlier.hints,     bucks - earlier.bucks,
-                gifts - earlier.gifts,     puzzles - earlier.puzzles, streaks - earlier.streaks};
+                gifts - earlier.gifts,     puzzles - earlier.puzzles, streaks - earlier.streaks,
+                every2 - earlier.every2,   every3 - earlier.every3,   every5 - earlier.every5};
+    }
+    DailyPay operator+(const DailyPay& other) const {
+        return {catches + other.catches, hints + other.hints,     bucks + other.bucks,
+                gifts + other.gifts,     puzzles + other.puzzles, streaks + other.streaks,
+                every2 + other.every2,   every3 + other.every3,   every5 + other.every5};
     }
     bool operator==(const DailyPay&) const = default;
     friend void PrintTo(const DailyPay& pay, std::ostream* out) {
         *out << fmt::format("catches {}, hints {}, bucks {}, gifts {}, puzzles {}, streaks {}", pay.catches, pay.hints,
                             pay.bucks, pay.gifts, pay.puzzles, pay.streaks);
+        if (pay.every2 || pay.every3 || pay.every5) {
+            *out << fmt::format(", every 2 days {}, 3 days {}, 5 days {}", pay.every2, pay.every3, pay.every5);
+        }
     }
 };
 
@@ -245,8 +261,24 @@ protected:
 
     DailyPay Paid() const {
         const UserStats& stats = User().UserStats;
-        return {stats.NumberOfDailyBoxesOpened, stats.NumberOfDailyHintRefreshes, bucks, gifts,
-                stats.DailyPuzzlesCompleted,    User().DailyPuzzleStreaksComplete};
+        return {stats.NumberOfDailyBoxesOpened,
+                stats.NumberOfDailyHintRefreshes,
+                bucks,
+                gifts,
+                stats.DailyPuzzlesCompleted,
+                User().DailyPuzzleStreaksComplete,
+                slowGifts[0],
+                slowGifts[1],
+                slowGifts[2]};
+    }
+
+    /// The fish that give every 2, 3 and 5 days, beside the one that gives every day.
+    static constexpr const char* SlowGivers[] = {"Mandarinfish", "Boxfish", "StingRay"};
+
+    static void AddSlowGivers() {
+        for (const char* species : SlowGivers)
+            Tanks().AddFish(std::make_shared<Fish>(*DesignInformation::Instance->FishConfigForId(species)));
+        for (const auto& fish : Tanks().Fish) fish->NextRewardReady = 1;
     }
 
     void TakeEveryDailyReward() {
@@ -272,6 +304,15 @@ protected:
         const int shells = User().Shells.Currency();
         TooltipLayer::Get().OnFishTapped(*FishTankPlayArea::Kept()->AgentOf(Giver()));
         gifts += (User().Shells.Currency() - shells) / Giver()->GetGeneratedRewards().front().amount;
+        // Those of the daily catch are not counted.
+        for (int slow = 0; countSlowGivers && slow < std::ssize(SlowGivers); ++slow) {
+            const auto fish = std::ranges::find(Tanks().Fish, SlowGivers[slow], &Fish::FishId);
+            if (fish == Tanks().Fish.end()) continue;
+            const std::string before = WriteJson((*fish)->AsJSONObject());
+            TooltipLayer::Get().OnFishTapped(*FishTankPlayArea::Kept()->AgentOf(*fish));
+            game.Wait(0.25);
+            slowGifts[slow] += WriteJson((*fish)->AsJSONObject()) != before;
+        }
         const int wallet = User().Bucks.Currency();
         game.Tap("Extras");
         game.Wait(0.5);
@@ -280,21 +321,48 @@ protected:
         game.Tap("Close");
     }
 
+public:
     static constexpr DailyPay Day{1, 1, 1, 1, 1, 0}, None{};
 
-    /// Starts on days counted from the first, at whole hours.
+    /// Starts on days counted from the first, at whole hours, or a clock that moves on so far while the game is in the
+    /// background.
     struct Start {
         int day, hour;
         DailyPay paid;
+        bool whileAway = false;
     };
 
-    void ExpectEachStartToPay(const std::vector<Start>& starts) {
+protected:
+    static Clock::Instant At(int day, int hour) {
         using namespace std::chrono;
-        Arrive({}, [] { Giver()->NextRewardReady = 1; });
+        return floor<days>(Driver::DefaultStart) + days(day) + hours(hour);
+    }
+
+    /// With `streaksOfPuzzles` the streaks expected are those that the puzzles expected complete, so that a streak
+    /// grows with paid puzzles alone.
+    void ExpectEachStartToPay(const std::vector<Start>& starts, bool withSlowGivers = false,
+                              bool streaksOfPuzzles = false) {
+        Arrive({}, [withSlowGivers] {
+            if (withSlowGivers) AddSlowGivers();
+            Giver()->NextRewardReady = 1;
+        });
+        countSlowGivers = withSlowGivers;
         DailyPay before = Paid();
-        for (const auto& [day, hour, paid] : starts) {
-            SCOPED_TRACE(fmt::format("day {} at {}:00", day, hour));
-            game.Restart(floor<days>(Driver::DefaultStart) + days(day) + hours(hour));
+        int puzzles = 0, streaks = 0, nextStreakAt = DailyPuzzleManager::GetDailyStreakRequirement(0);
+        for (auto [day, hour, paid, whileAway] : starts) {
+            if (streaksOfPuzzles) {
+                puzzles += paid.puzzles;
+                paid.streaks = 0;
+                for (; puzzles >= nextStreakAt; ++paid.streaks) {
+                    nextStreakAt += DailyPuzzleManager::GetDailyStreakRequirement(++streaks);
+                }
+            }
+            SCOPED_TRACE(fmt::format("day {} at {}:00{}", day, hour, whileAway ? ", moved on while away" : ""));
+            if (whileAway) {
+                game.Away(std::chrono::duration<double>(At(day, hour) - Clock::Get().UtcNow()).count());
+            } else {
+                game.Restart(At(day, hour));
+            }
             TakeEveryDailyReward();
             EXPECT_EQ(Paid() - before, paid);
             before = Paid();
@@ -302,6 +370,8 @@ protected:
     }
 
     int bucks = 0, gifts = 0;
+    std::array<int, std::size(SlowGivers)> slowGifts{};
+    bool countSlowGivers = true;
 };
 
 TEST_F(DailyRewardTest, EachDayPaysOnceHoweverOftenTheClockGoesBackToItAndOnAgain) {
@@ -324,25 +394,136 @@ TEST_F(DailyRewardTest, AGameSavedBeforeThePaidDaysWereKeptPaysNoneOfItsLastDays
         User().DailyBoxDays = User().HintRefreshDays = User().DailyPuzzleDays = Giver()->RewardDays = PaidDays();
         Settings::Get().Remove(DailyRewardGems::PartsKey);
     });
-    // Back on the first day what the second paid is read as today's, and the second pays nothing again.
-    for (const auto start : {day + 13h, day + days(1) + 13h}) {
+    // The first day was never paid, and pays but for the fish, whose wait began when it last gave; its puzzle completes
+    // the first streak with the second's. The second day pays nothing again.
+    const std::pair<sys_seconds, DailyPay> starts[] = {{day + 13h, {1, 1, 1, 0, 1, 1}}, {day + days(1) + 13h, {}}};
+    for (const auto& [start, paid] : starts) {
         SCOPED_TRACE(fmt::format("{} hours on", duration_cast<hours>(start - day).count()));
         const DailyPay before = Paid();
         game.Restart(start);
         TakeEveryDailyReward();
-        EXPECT_EQ(Paid() - before, DailyPay{});
+        EXPECT_EQ(Paid() - before, paid);
     }
 }
 
 TEST_F(DailyRewardTest, AClockPutRightFromAYearAheadOpensTheDaysBetweenButNotThoseThatItPaid) {
-    // Put right, the clock takes what was paid a year ahead as today's; the next day's puzzle completes a streak.
+    // Put right, the clock finds the first day never paid; its puzzle completes a streak with the one a year ahead.
     ExpectEachStartToPay({{365, 12, Day},
-                          {0, 12, None},
-                          {1, 12, {1, 1, 1, 1, 1, 1}},
+                          {0, 12, {1, 1, 1, 1, 1, 1}},
+                          {1, 12, Day},
                           {0, 13, None},
                           {1, 13, None},
                           {365, 12, None},
                           {366, 12, Day}});
+}
+
+/// A clock history, counted against an honest player over the same real days: a reading that is not ahead of the real
+/// day pays what the honest player gets on it, and a day paid ahead never pays again.
+struct ClockHistory {
+    const char* name;
+    std::function<std::vector<DailyRewardTest::Start>()> starts;
+
+    friend void PrintTo(const ClockHistory& history, std::ostream* out) { *out << history.name; }
+};
+
+class ClockHistoryTest : public DailyRewardTest, public testing::WithParamInterface<ClockHistory> {
+public:
+    static std::vector<ClockHistory> Histories() {
+        // The first start was the day before day 0, when the player had that day's hints. Streaks follow the puzzles.
+        const DailyPay Bucks{.bucks = 1}, FirstDay{1, 0, 1, 1, 1, 0};
+        return {
+            {"AYearAheadWhileAwayThenRight",
+             [=] {
+                 return std::vector<Start>{{0, 12, Day}, {365, 12, Day, true}, {1, 12, Day}, {2, 12, Day}};
+             }},
+            {"NineDaysPaidAheadTenDaysApartThenEveryRealDay",
+             [=] {
+                 std::vector<Start> starts{{0, 9, Day}};
+                 for (int ahead = 10; ahead <= 90; ahead += 10) {
+                     starts.push_back({ahead, 9, Day});
+                 }
+                 // The days paid ahead pay nothing again but the bucks of their other half.
+                 for (int day = 1; day <= 21; ++day) starts.push_back({day, 12, day % 10 == 0 ? Bucks : Day});
+                 return starts;
+             }},
+            {"ThirtyRandomDaysPaidAheadThenEveryRealDay",
+             [=] {
+                 std::vector<int> days(45);
+                 std::iota(days.begin(), days.end(), 1);
+                 std::shuffle(days.begin(), days.end(), std::mt19937(30));
+                 days.resize(30);
+                 std::vector<Start> starts{{0, 9, Day}};
+                 for (const int ahead : days) starts.push_back({ahead, 9, Day});
+                 for (int day = 1; day <= 46; ++day) {
+                     starts.push_back({day, 12, std::ranges::count(days, day) ? Bucks : Day});
+                 }
+                 return starts;
+             }},
+            {"ThirtyDaysBackBeforeTheFirstStartAndOnADayAtEachStart",
+             [=] {
+                 std::vector<Start> starts{{-1, 14, FirstDay}, {0, 12, Day}};
+                 for (int day = -31; day <= -2; day += 3) starts.push_back({day, 12, None});
+                 for (const int day : {-1, 0}) starts.push_back({day, 16, None});
+                 starts.push_back({1, 12, Day});
+                 return starts;
+             }},
+            {"AGiftOn2038January18ThenOnIn2038And2040And2100",
+             [=] {
+                 return std::vector<Start>{{4704, 12, Day}, {4705, 12, Day}, {4706, 12, Day},
+                                           {5417, 12, Day}, {5418, 12, Day}, {27332, 12, Day}};
+             }},
+        };
+    }
+};
+
+TEST_P(ClockHistoryTest, PaysNoDayTwiceNoneBeforeTheFirstStartAndEveryDayAnHonestPlayerReaches) {
+    ExpectEachStartToPay(GetParam().starts(), false, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, ClockHistoryTest, testing::ValuesIn(ClockHistoryTest::Histories()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DailyRewardTest, AFishOfEverySoManyDaysGivesOnceInThemWithTheClockPutBackBeforeEachRealDay) {
+    // Before each real day from the first start on, the clock is put back a longer wait than any fish has. An honest
+    // player over the same days gets the gifts of the first day and of every 2, 3 and 5 days after.
+    std::vector<Start> starts{{-1, 13, {1, 0, 1, 1, 1, 0, 1, 1, 1}}};
+    for (int day = 0; day <= 9; ++day) {
+        starts.push_back({day - 6, 12, None});
+        starts.push_back(
+            {day, 13, Day + DailyPay{.every2 = day % 2 == 1, .every3 = day % 3 == 2, .every5 = day % 5 == 4}});
+    }
+    ExpectEachStartToPay(starts, true, true);
+}
+
+TEST_F(DailyRewardTest, AnHonestPlayerAtRandomHoursGetsEveryRewardOnEachDayItIsDue) {
+    Arrive({}, [] {
+        AddSlowGivers();
+        Giver()->NextRewardReady = 1;
+    });
+    std::mt19937 random(29);
+    std::optional<Clock::Instant> lastBucks;
+    std::array<int, std::size(SlowGivers)> lastGift{-100, -100, -100};
+    constexpr int Intervals[] = {2, 3, 5};
+    for (int day = 0; day < 30; ++day) {
+        const int hour = std::uniform_int_distribution(0, 23)(random);
+        SCOPED_TRACE(fmt::format("day {} at {}:00", day, hour));
+        const Clock::Instant now = At(day, hour);
+        DailyPay due = Day;
+        due.bucks = !lastBucks || now - *lastBucks >= std::chrono::hours(12);
+        for (int slow = 0; slow < std::ssize(Intervals); ++slow) {
+            const bool isDue = day - lastGift[slow] >= Intervals[slow];
+            (slow == 0 ? due.every2 : slow == 1 ? due.every3 : due.every5) = isDue;
+            if (isDue) lastGift[slow] = day;
+        }
+        if (due.bucks) lastBucks = now;
+
+        const DailyPay before = Paid();
+        game.Restart(now);
+        TakeEveryDailyReward();
+        DailyPay paid = Paid() - before;
+        paid.streaks = 0;
+        EXPECT_EQ(paid, due);
+    }
 }
 
 }  // namespace

@@ -202,13 +202,43 @@ TEST_F(GiftTest, TheFreeBucksKeepTheirTwelveHoursAndAClockPutBackFindsNoHalfDayT
     EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
 }
 
-TEST_F(GiftTest, EachLookAtTheFreeBucksLogsWhenTheyAreDue) {
+TEST_F(GiftTest, ANewPlayerHasNoDayPaidBeforeTheFirstStart) {
+    game.Wait(1);
+    User().SaveState();
+    for (int start = 0; start < 2; ++start) {
+        game.Restart();
+        EXPECT_TRUE(User().DailyBoxDays.IsEmpty());
+        DailyRewardGems::Get().RewardAviable();
+        EXPECT_EQ(Settings::Get().GetText(DailyRewardGems::PartsKey), "[]");
+    }
+    EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
+}
+
+TEST_F(GiftTest, TheFreeBucksCountDownInDaysAndHoursPastADay) {
+    Arrive();
+    // Taken ahead for this half of the day and the two after it, as a clock that ran ahead can leave them.
+    const std::int64_t half = ZotTime::CurrentClientTime() / (12 * 3600);
+    Settings::Get().SetText(DailyRewardGems::PartsKey, fmt::format("[[{},{}]]", half, half + 2));
+    DailyRewardGems::Get().LoadPrefs();
+    game.Tap("Extras");
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows("1d 11h")) << game.Describe();
+    EXPECT_FALSE(game.CanTap("FreeGems"));
+}
+
+TEST_F(GiftTest, TheFreeBucksLogWhenTheyAreDueOnlyWhenThatChanges) {
     Arrive();
     Settings::Get().SetText(DailyRewardGems::PrefsKey, "2025-03-03 20:00:00");
     DailyRewardGems::Get().LoadPrefs();
     const Log::Recorder log(Log::Level::Info);
+    // Twice a second while the menu shows: once in the log.
     for (int look = 0; look < 2; ++look) DailyRewardGems::Get().RewardAviable();
-    EXPECT_EQ(std::ranges::count(log.infos, "The free bucks are due at 2025-03-03 20:00:00"), 2);
+    game.Wait(5);
+    EXPECT_EQ(std::ranges::count(log.infos, "The free bucks are due at 2025-03-03 20:00:00"), 1);
+    Settings::Get().SetText(DailyRewardGems::PrefsKey, "2025-03-03 21:00:00");
+    DailyRewardGems::Get().LoadPrefs();
+    DailyRewardGems::Get().RewardAviable();
+    EXPECT_EQ(std::ranges::count(log.infos, "The free bucks are due at 2025-03-03 21:00:00"), 1);
 }
 
 TEST_F(GiftTest, AStoredTimeThatCannotBeReadCountsAsAbsent) {
@@ -226,7 +256,7 @@ struct ClockPutRightTest : test::MenuTest {
     static std::shared_ptr<Fish> Giver() { return *std::ranges::find(Tanks().Fish, "RoyalGramma", &Fish::FishId); }
 };
 
-TEST_F(ClockPutRightTest, WhatTheLastVisitTookIsTakenTodayAndComesBackAtMidnight) {
+TEST_F(ClockPutRightTest, NoDayBeforeTheFirstStartPaysUntilTheClockIsPastItAgain) {
     Arrive({.bucks = 0}, [] {
         Giver()->NextRewardReady = 1;
         User().CollectDailyBox(std::nullopt);
@@ -235,23 +265,20 @@ TEST_F(ClockPutRightTest, WhatTheLastVisitTookIsTakenTodayAndComesBackAtMidnight
     TapExtra("FreeGems");
     game.Wait(1);
     ASSERT_EQ(User().GetDailyBoxState(), DailyBoxState::Collected);
-    const int bucks = User().Bucks.Currency();
+    const std::int64_t firstStart = User().UserStats.FirstLogin;
+    const int hintDays = User().UserStats.NumberOfDailyHintRefreshes;
 
-    game.Restart(Driver::DefaultStart);
-    EXPECT_EQ(User().GetDailyBoxState(), DailyBoxState::Collected);
-    EXPECT_EQ(User().LastHintRefreshDate, UserState::CurrentHintRefreshDate());
-    EXPECT_FALSE(Giver()->IsRewardReady());
-    EXPECT_FALSE(DailyRewardGems::Get().RewardAviable());
-    EXPECT_EQ(User().GetDailyPuzzleStatus(), DailyPuzzleStatus::Available);
-    EXPECT_EQ(AsInt(ParseJson(Settings::Get().GetText(SaveSlot::GameKey), "")["DB"]), UserState::CurrentDailyBoxDate());
-
-    // Noon, so the next day begins in half a day.
-    game.Away(12 * 3600 + 60);
-    game.Await(DailyCatchRewardOverlay, 5);
-    EXPECT_TRUE(User().HasDailyBasicHint && User().LastHintRefreshDate == UserState::CurrentHintRefreshDate());
-    EXPECT_TRUE(Giver()->IsRewardReady());
-    EXPECT_TRUE(DailyRewardGems::Get().RewardAviable());
-    EXPECT_EQ(User().Bucks.Currency(), bucks);
+    for (const auto start : {Driver::DefaultStart, Driver::DefaultStart + std::chrono::hours(12 + 24)}) {
+        game.Restart(start);
+        game.Wait(2);
+        EXPECT_EQ(User().GetDailyBoxState(), DailyBoxState::Collected);
+        EXPECT_FALSE(User().TryHintRefresh());
+        EXPECT_EQ(User().UserStats.NumberOfDailyHintRefreshes, hintDays);
+        EXPECT_FALSE(Giver()->IsRewardReady());
+        EXPECT_FALSE(DailyRewardGems::Get().RewardAviable());
+        EXPECT_EQ(User().GetDailyPuzzleStatus(), DailyPuzzleStatus::Locked);
+        EXPECT_EQ(User().UserStats.FirstLogin, firstStart);
+    }
 }
 
 TEST_F(ClockPutRightTest, AQuestSlotThatWasCoolingDownFillsAfterAFullCooldown) {

@@ -130,26 +130,36 @@ TEST_P(DailyTest, AFishYieldsFromALocalMidnight) {
     EXPECT_EQ(oyster.NextRewardReady, ZotTime::SecondsFromNow(3 * Day));
 }
 
-TEST(PaidDaysTest, DaysJoinIntoRunsAndTooManyJoinBeforeTheDayPaidLastAndNeverAtIt) {
+TEST(PaidDaysTest, DaysJoinIntoRunsOnlyWhereNoDayBetweenCouldPay) {
     const struct {
         std::vector<int> days;
+        int span;
         const char* runs;
     } cases[] = {
-        {{10, 12, 11}, "[[10,12]]"},
-        {{5, 3, 1, 4}, "[[1,1],[3,5]]"},
-        {{2, 4, 6, 8, 10, 12, 14, 17, 20}, "[[2,4],[6,6],[8,8],[10,10],[12,12],[14,14],[17,17],[20,20]]"},
-        {{2, 5, 8, 10, 13, 16, 19, 22, 25}, "[[2,2],[5,5],[8,10],[13,13],[16,16],[19,19],[22,22],[25,25]]"},
-        // A clock put far back: the days up to those that it paid ahead stay open.
-        {{1000, 1002, 1004, 1006, 1008, 1010, 1012, 1014, 10},
-         "[[10,10],[1000,1002],[1004,1004],[1006,1006],[1008,1008],[1010,1010],[1012,1012],[1014,1014]]"},
-        {{10, 20, 30, 40, 50, 60, 70, 80, 45}, "[[10,20],[30,30],[40,40],[45,45],[50,50],[60,60],[70,70],[80,80]]"},
+        {{10, 12, 11}, 1, "[[10,12]]"},
+        {{5, 3, 1, 4}, 1, "[[1,1],[3,5]]"},
+        // However many runs: days paid ahead, ten apart, and then the days before them.
+        {{100, 110, 120, 130, 140, 150, 160, 170, 180, 2, 4, 6, 8, 10},
+         1,
+         "[[2,2],[4,4],[6,6],[8,8],[10,10],[100,100],[110,110],[120,120],[130,130],[140,140],[150,150],[160,160],"
+         "[170,170],[180,180]]"},
+        // Every three days: the days between two gifts three days apart cannot pay either.
+        {{0, 3, 6, 20, 12}, 3, "[[0,6],[12,12],[20,20]]"},
     };
-    for (const auto& [days, runs] : cases) {
+    for (const auto& [days, span, runs] : cases) {
         PaidDays paid;
-        for (const int day : days) paid.Add(day);
+        for (const int day : days) paid.Add(day, span);
         EXPECT_EQ(WriteJson(paid.AsJSONArray()), runs);
         EXPECT_EQ(WriteJson(PaidDays(paid.AsJSONArray()).AsJSONArray()), runs);
     }
+
+    PaidDays gifts;
+    for (const int day : {0, 3, 6, 12, 20}) gifts.Add(day, 3);
+    EXPECT_FALSE(gifts.HasWithin(9, 3));
+    EXPECT_TRUE(gifts.HasWithin(8, 3) && gifts.HasWithin(10, 3) && gifts.HasWithin(18, 3) && gifts.HasWithin(-2, 3));
+    EXPECT_FALSE(gifts.HasWithin(-3, 3) || gifts.HasWithin(23, 3));
+    EXPECT_EQ(gifts.LastUpTo(11), 6);
+    EXPECT_EQ(gifts.LastUpTo(-1), std::nullopt);
 
     const PaidDays read(ParseJson(R"([[30,20],[7,9],"x",[5],[1,2],[3,4],[8,12]])", ""));
     EXPECT_EQ(WriteJson(read.AsJSONArray()), "[[1,4],[7,12]]");

@@ -100,7 +100,7 @@ TEST_F(EconomyTest, SumsStopAtTheCapAndNeverWrap) {
     EXPECT_EQ(Species("Guppy").ComputeCostInShells(200), MaxInt);
 
     for (int i = 0; i < 40; ++i) User().rewardAdState.DeclineProgressionOffer();
-    EXPECT_EQ(User().rewardAdState.progressionOfferRateLimitExpiration, MaxInt);
+    EXPECT_EQ(User().rewardAdState.progressionOfferRateLimitExpiration, ZotTime::SecondsFromNow(MaxInt));
     User().TappedAdFreeButtonTimestamp = MaxInt - 1;
     EXPECT_FALSE(User().IsAdFreeButtonTimedOut());
 }

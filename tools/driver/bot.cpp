@@ -76,7 +76,7 @@ void PlayLevel(Driver& driver) {
 /// How long until an empty quest slot fills, or a gift that a quest asks for is ready. 0 when one is due already or
 /// none is due within days.
 int SecondsUntilDue() {
-    int soonest = std::numeric_limits<int>::max();
+    std::int64_t soonest = std::numeric_limits<std::int64_t>::max();
     for (const ObjectiveProgress& quest : User().objectiveProgressManager->progresses) {
         if (quest.Status() == ObjectiveStatus::Unassigned) soonest = std::min(soonest, quest.nextAvailableTime);
     }
@@ -85,8 +85,8 @@ int SecondsUntilDue() {
             if (!fish->FishConfig().RewardGenerators.empty()) soonest = std::min(soonest, fish->NextRewardReady);
         }
     }
-    const int wait = soonest - ZotTime::CurrentClientTime();
-    return wait > 0 && wait < 6 * ZotTime::SecondsPerDay ? wait : 0;
+    const std::int64_t wait = soonest - ZotTime::CurrentClientTime();
+    return wait > 0 && wait < 6 * ZotTime::SecondsPerDay ? static_cast<int>(wait) : 0;
 }
 
 /// A guide whose only way on is into the next level, which a player who meets it goes on to play.

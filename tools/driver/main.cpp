@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     using namespace quenzel;
 
     EngineOptions options;
-    int now = Driver::DefaultStart.time_since_epoch().count();
+    std::int64_t now = Driver::DefaultStart.time_since_epoch().count();
     CLI::App app("Plays Quenzel by commands from standard input, one a line, and answers each with a line of JSON.");
     AddGameOptions(app, options);
     app.add_option("--seed", options.seed, "The seed of all chance");

@@ -143,7 +143,7 @@ private:
     /// Whether any was finished.
     bool CollectQuests() {
         ObjectivesProgressManager& quests = *user.objectiveProgressManager;
-        const int now = ZotTime::CurrentClientTime();
+        const std::int64_t now = ZotTime::CurrentClientTime();
         quests.TryStartObjectives(now, false);
         bool collected = false;
         for (ObjectiveProgress& slot : quests.progresses) {

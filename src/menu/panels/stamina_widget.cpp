@@ -16,7 +16,7 @@ constexpr float ShownSeconds = 3.5f;
 
 void StaminaWidget::StaminaChanged(int value) {
     const bool isFull = value >= DesignInformation::Instance->MaxStamina;
-    if (!isFull) staminaTimer->EndTime = SaturatingAdd(User().NextStaminaTime, 1);
+    if (!isFull) staminaTimer->EndTime = User().NextStaminaTime + 1;
     staminaBtn->SetInteractable(!isFull);
     StaminaAnimator->SetBool("IsFull", isFull);
     SetStaminaTooltipVisible(value == 0, true);

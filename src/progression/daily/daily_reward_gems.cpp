@@ -42,12 +42,23 @@ std::optional<ZotTime::DateTime> ReadTime(const std::string& text) {
 using Part = duration<int64_t, std::ratio<DailyRewardGems::_rewardCooldownHours.count() * 3600>>;
 
 int PartOf(ZotTime::DateTime utc) {
-    return static_cast<int>(floor<Part>(utc.time_since_epoch()).count());
+    return Saturate(static_cast<double>(floor<Part>(utc.time_since_epoch()).count()));
+}
+
+/// None pays before the part in which the player first started.
+int FirstPart() {
+    const std::int64_t firstStart = UserState::Instance ? UserState::Instance->UserStats.FirstLogin : 0;
+    return firstStart > 0 ? PartOf(ZotTime::DateTime(seconds(firstStart))) : MinInt;
 }
 
 /// What is added to UTC to give the local time, in which the wait is kept.
 ZotTime::DateTime::duration UtcOffset() {
     return ZotTime::Now() - ZotTime::UtcNow();
+}
+
+/// The local time at which a part begins.
+ZotTime::DateTime StartOf(int part) {
+    return ZotTime::DateTime(Part(part)) + UtcOffset();
 }
 
 PaidDays ReadParts(const std::string& text) {
@@ -69,19 +80,23 @@ DailyRewardGems& DailyRewardGems::Get() {
 }
 
 void DailyRewardGems::LoadPrefs() {
-    paidParts = ReadParts(Settings::Get().GetText(PartsKey));
+    const std::string parts = Settings::Get().GetText(PartsKey);
+    paidParts = ReadParts(parts);
     const auto stored = ReadTime(Settings::Get().GetText(PrefsKey));
     _bonusGetTime = stored.value_or(ZotTime::Now());
     // Kept before the parts were: the bucks were last taken a whole wait before they are due, if they ever were.
-    if (stored && paidParts.IsEmpty()) {
+    if (stored && parts.empty()) {
         paidParts.Add(PartOf(*stored - _rewardCooldownHours - UtcOffset()));
         SavePrefs();
     }
     if (stored) {
         // A clock that was put back, or a move to a time zone further west, finds a longer wait than the reward has.
+        // It runs from the last part paid that is not ahead of the clock, as an honest clock would have it, and
+        // without one there is nothing to wait for.
         const ZotTime::DateTime longest = floor<seconds>(ZotTime::Now()) + _rewardCooldownHours;
         if (_bonusGetTime <= longest) return;
-        _bonusGetTime = longest;
+        const auto last = paidParts.LastUpTo(PartOf(ZotTime::UtcNow()));
+        _bonusGetTime = last ? std::min(longest, StartOf(SaturatingAdd(*last, 1))) : floor<seconds>(ZotTime::Now());
     } else {
         ActiveTuttorial = true;
     }
@@ -90,19 +105,23 @@ void DailyRewardGems::LoadPrefs() {
 
 void DailyRewardGems::SavePrefs() const {
     Settings::Get().SetText(PrefsKey, WriteTime(_bonusGetTime));
-    if (!paidParts.IsEmpty()) Settings::Get().SetText(PartsKey, WriteJson(paidParts.AsJSONArray()));
+    // Written from the first, so that a wait of bucks never taken is not read as one of bucks taken before.
+    Settings::Get().SetText(PartsKey, WriteJson(paidParts.AsJSONArray()));
     Settings::Get().Save();
 }
 
 bool DailyRewardGems::RewardAviable() const {
     const ZotTime::DateTime due = DueTime();
-    Log::Info("The free bucks are due at {}", WriteTime(due));
+    if (std::string line = WriteTime(due); line != loggedDue) {
+        Log::Info("The free bucks are due at {}", line);
+        loggedDue = std::move(line);
+    }
     return ZotTime::Now() >= due;
 }
 
 ZotTime::DateTime DailyRewardGems::DueTime() const {
-    const int part = paidParts.FirstUnpaidFrom(PartOf(ZotTime::UtcNow()));
-    return std::max(_bonusGetTime, ZotTime::DateTime(Part(part)) + UtcOffset());
+    const int part = paidParts.FirstUnpaidFrom(std::max(PartOf(ZotTime::UtcNow()), FirstPart()));
+    return std::max(_bonusGetTime, StartOf(part));
 }
 
 void DailyRewardGems::GetDailyReward() {
@@ -119,7 +138,11 @@ void DailyRewardGems::AddRewardCooldown() {
 }
 
 std::string DailyRewardGems::GetCooldownShort() const {
-    const hh_mm_ss left(floor<seconds>(DueTime() - ZotTime::Now()) % days(1));
+    const seconds wait = std::max(floor<seconds>(DueTime() - ZotTime::Now()), seconds(0));
+    if (wait > days(1)) {
+        return fmt::format("{}d {}h", floor<days>(wait).count(), floor<hours>(wait % days(1)).count());
+    }
+    const hh_mm_ss left(wait);
     return fmt::format("{}:{}", left.hours().count(), left.minutes().count());
 }
 

@@ -28,14 +28,15 @@ public:
     /// whole wait is brought back to a whole wait from now.
     void LoadPrefs();
     void SavePrefs() const;
-    /// Logs when the reward is due, each time it is asked.
+    /// Logs when the reward is due, whenever that has changed since it last did.
     bool RewardAviable() const;
     /// Pays, starts the wait and saves.
     void GetDailyReward();
     void AddRewardCooldown();
-    /// "3:7" for three hours and seven minutes.
+    /// "3:7" for three hours and seven minutes, "1d 16h" for a wait longer than a day.
     std::string GetCooldownShort() const;
-    /// The end of the wait, or the start of the first half of a day after it in which they have not been taken.
+    /// The end of the wait, or the start of the first half of a day after it in which they have not been taken, and
+    /// never before the half in which the player first started.
     ZotTime::DateTime DueTime() const;
 
     /// Whether the panel explains itself, as it does until the first reward.
@@ -44,6 +45,7 @@ public:
 private:
     ZotTime::DateTime _bonusGetTime = ZotTime::ZeroDateTime;
     PaidDays paidParts;
+    mutable std::string loggedDue;
 };
 
 /// Offers the free bucks, or counts down to them.

@@ -7,9 +7,9 @@
 namespace quenzel {
 
 std::pair<std::string, std::string> EventDaysLeftTexts(std::string firstPattern, std::string secondPattern,
-                                                       int secondsLeft) {
+                                                       std::int64_t secondsLeft) {
     constexpr const char* Words[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN"};
-    const int days = secondsLeft / ZotTime::SecondsPerDay;
+    const int days = Saturate(static_cast<double>(secondsLeft / ZotTime::SecondsPerDay));
     if (days <= 0) return {"", "LAST DAY!"};
 
     const std::string number = IsIndexOf(Words, days - 1) ? Words[days - 1] : std::to_string(days);

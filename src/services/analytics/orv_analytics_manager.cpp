@@ -71,7 +71,7 @@ void OrvAnalyticsManager::OnPause(bool paused) {
     if (!hadLaunched) return;
     TrackAppOpenedFromBackground();
     if (backgroundTime < 1) return;
-    const int secondsAway = SaturatingSubtract(CurrentClientTime(), backgroundTime);
+    const std::int64_t secondsAway = CurrentClientTime() - backgroundTime;
     if (secondsAway > NewSessionThreshold) TrackNewSession();
     if (secondsAway > DesignInformation::Instance->ForegroundAdThreshold) OrvAdsManager::Instance->ShowForegroundAd();
 }

@@ -20,10 +20,10 @@ public:
     /// A return after more than so many seconds in the background begins a new session.
     static constexpr int NewSessionThreshold = 600;
 
-    static int CurrentClientTime() { return ZotTime::CurrentClientTime(); }
+    static std::int64_t CurrentClientTime() { return ZotTime::CurrentClientTime(); }
     static std::int64_t CurrentClientTimeMS() { return ZotTime::CurrentClientTimeMS(); }
-    static int CurrentClientLocalTimestamp() { return ZotTime::CurrentClientLocalTimestamp(); }
-    static int ToEpoch(ZotTime::DateTime time) { return ZotTime::ToEpoch(time); }
+    static std::int64_t CurrentClientLocalTimestamp() { return ZotTime::CurrentClientLocalTimestamp(); }
+    static std::int64_t ToEpoch(ZotTime::DateTime time) { return ZotTime::ToEpoch(time); }
     static int GetPriceInCents(std::string_view productId) { return quenzel::GetPriceInCents(productId); }
 
     template <class T>
@@ -180,7 +180,7 @@ public:
 
 private:
     /// When the game last went to the background; 0 if it has not yet.
-    int backgroundTime = 0;
+    std::int64_t backgroundTime = 0;
     bool HasLaunched = false;
 };
 

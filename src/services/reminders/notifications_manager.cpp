@@ -22,7 +22,7 @@ constexpr days ShortLapse{2};
 constexpr days LongLapse{6};
 constexpr int LongLapseReminders = 10;
 
-seconds SecondsUntil(int gameTime) {
+seconds SecondsUntil(std::int64_t gameTime) {
     return seconds(gameTime) - seconds(ZotTime::CurrentClientTime());
 }
 

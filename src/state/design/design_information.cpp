@@ -215,9 +215,10 @@ const CurrencyBasedIAP* DesignInformation::GetCurrencyIap(std::string_view id) c
     return FindBy(currencyIaps, &CurrencyBasedIAP::iapId, id);
 }
 
-int DesignInformation::GetActiveDailyOfferEndTime() const {
-    const int periodEnd = ZotTime::SecondsFromNow(ZotTime::Rotation{SECONDS_PER_DAILYOFFER}.SecondsUntilNext());
-    return DailyOffersEndDate > 0 ? std::min(DailyOffersEndDate, periodEnd) : periodEnd;
+std::int64_t DesignInformation::GetActiveDailyOfferEndTime() const {
+    const std::int64_t periodEnd =
+        ZotTime::SecondsFromNow(ZotTime::Rotation{SECONDS_PER_DAILYOFFER}.SecondsUntilNext());
+    return DailyOffersEndDate > 0 ? std::min<std::int64_t>(DailyOffersEndDate, periodEnd) : periodEnd;
 }
 
 const DailyOffer* DesignInformation::GetDailyOfferById(std::string_view id) const {

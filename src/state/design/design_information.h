@@ -81,7 +81,7 @@ public:
 
     const CurrencyBasedIAP* GetCurrencyIap(std::string_view id) const;
     const DailyOffer* GetActiveDailyOffer() const { return activeDailyOffer; }
-    int GetActiveDailyOfferEndTime() const;
+    std::int64_t GetActiveDailyOfferEndTime() const;
     const DailyOffer* GetDailyOfferById(std::string_view id) const;
     const std::string& RateUsURL() const { return RateUsUrlAndroid; }
     /// Drops the hooks that raise one of these attribution events.

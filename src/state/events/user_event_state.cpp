@@ -66,7 +66,7 @@ void UserEventState::EndEvent(bool didWin) {
 
 void UserEventState::UpdateEvent() {
     if (!IsEventActive) return;
-    const int now = ZotTime::CurrentClientTime();
+    const std::int64_t now = ZotTime::CurrentClientTime();
     if (IsNodeTimerLocked && now >= nodeUnlockedTime) {
         IsNodeTimerLocked = false;
         nodeUnlockedTime = 0;
@@ -86,7 +86,7 @@ const MapNode* UserEventState::CurrentNode() const {
     return exists ? &Config->MapNodes[CurrentCampaignProgress] : nullptr;
 }
 
-int UserEventState::CurrentEventDate(int localTimestamp) {
+int UserEventState::CurrentEventDate(std::int64_t localTimestamp) {
     return ZotTime::Rotation{.offset = EVENT_NODE_REFRESH_ROTATION_OFFSET}.NumberAt(localTimestamp);
 }
 
@@ -98,8 +98,8 @@ void UserEventState::SetNodeTimerAmount(int seconds) {
     nodeUnlockedTime = ZotTime::SecondsFromNow(seconds);
 }
 
-int UserEventState::NodeUnlockedTimeLeft() const {
-    return IsNodeTimerLocked ? std::max(0, SaturatingSubtract(nodeUnlockedTime, ZotTime::CurrentClientTime())) : 0;
+std::int64_t UserEventState::NodeUnlockedTimeLeft() const {
+    return IsNodeTimerLocked ? std::max<std::int64_t>(0, nodeUnlockedTime - ZotTime::CurrentClientTime()) : 0;
 }
 
 void UserEventState::BuyNodeTimerSkip(int skipCost) {
@@ -110,10 +110,11 @@ void UserEventState::BuyNodeTimerSkip(int skipCost) {
     user->UserStats.UpdateMixpanelPerson(false);
 }
 
-int UserEventState::TimeUntilFullStamina() const {
+std::int64_t UserEventState::TimeUntilFullStamina() const {
     if (!Config || EventStamina.Currency() >= Config->StaminaCap) return 0;
     const double pointsAfterNext = Config->StaminaCap - 1.0 - EventStamina.Currency();
-    return Saturate(NextStaminaTime + Config->StaminaCooldown * pointsAfterNext - ZotTime::CurrentClientTime());
+    return NextStaminaTime + static_cast<std::int64_t>(Config->StaminaCooldown * pointsAfterNext) -
+           ZotTime::CurrentClientTime();
 }
 
 bool UserEventState::TrySpendStamina() {
@@ -136,8 +137,8 @@ void UserEventState::RefreshStaminaTime() {
         NextStaminaTime = UserState::Never;
         return;
     }
-    const int from = NextStaminaTime == UserState::Never ? ZotTime::CurrentClientTime() : NextStaminaTime;
-    NextStaminaTime = SaturatingAdd(from, Config->StaminaCooldown);
+    const std::int64_t from = NextStaminaTime == UserState::Never ? ZotTime::CurrentClientTime() : NextStaminaTime;
+    NextStaminaTime = from + Config->StaminaCooldown;
 }
 
 int UserEventState::GetPrizeTierNumber() const {
@@ -179,7 +180,7 @@ bool UserEventState::IsStyle(EventStyle style) const {
     return Config && Config->type == style;
 }
 
-int NodeTimerSkipCost(float costPerHour, int secondsLeft) {
+int NodeTimerSkipCost(float costPerHour, std::int64_t secondsLeft) {
     constexpr float SecondsPerHour = 3600;
     return std::max(1, Saturate(std::ceil(costPerHour / SecondsPerHour * static_cast<float>(secondsLeft))));
 }

@@ -41,17 +41,17 @@ public:
     const Puzzle* CurrentNodePuzzle() const;
 
     /// The event day of a local timestamp, or of now for 0.
-    static int CurrentEventDate(int localTimestamp = 0);
+    static int CurrentEventDate(std::int64_t localTimestamp = 0);
     void MarkEventReminded();
 
     /// Leaves it to the caller to lock the timer.
     void SetNodeTimerAmount(int seconds);
-    int NodeUnlockedTime() const { return IsNodeTimerLocked ? nodeUnlockedTime : 0; }
-    int NodeUnlockedTimeLeft() const;
+    std::int64_t NodeUnlockedTime() const { return IsNodeTimerLocked ? nodeUnlockedTime : 0; }
+    std::int64_t NodeUnlockedTimeLeft() const;
     /// Pays in `Coin`, and saves.
     void BuyNodeTimerSkip(int skipCost);
 
-    int TimeUntilFullStamina() const;
+    std::int64_t TimeUntilFullStamina() const;
     bool TrySpendStamina();
     void RefillStamina();
     void RefreshStaminaTime();
@@ -65,7 +65,7 @@ public:
     EventId ActiveEvent;
     /// Null while no event runs.
     const EventConfig* Config = nullptr;
-    int EventEndTime = 0;
+    std::int64_t EventEndTime = 0;
     /// The puzzle of the current map node.
     std::shared_ptr<UserPuzzleState> CurrentEventLevel;
     /// The index of the current map node.
@@ -75,7 +75,7 @@ public:
     bool NodeHasBeenStarted = false;
     bool IsEventIntroViewed = false;
     /// The largest integer while the stamina is full.
-    int NextStaminaTime = 0;
+    std::int64_t NextStaminaTime = 0;
     UserCurrency EventStamina;
     int EventPrizeProgress = 0;
     int SeenPrizeIndex = 0;
@@ -85,7 +85,7 @@ public:
     int EventReminderDate = 0;
     bool NeedsEventScreenFTUE = false;
     quenzel::RematchState RematchState = quenzel::RematchState::None;
-    int nodeUnlockedTime = 0;
+    std::int64_t nodeUnlockedTime = 0;
     std::vector<EventId> CompletedEvents;
 
 private:
@@ -98,6 +98,6 @@ private:
 };
 
 /// The price in `Coin` of skipping so many seconds of a node timer; at least 1.
-int NodeTimerSkipCost(float costPerHour, int secondsLeft);
+int NodeTimerSkipCost(float costPerHour, std::int64_t secondsLeft);
 
 }  // namespace quenzel

@@ -33,7 +33,7 @@ void UserEventState::ReadActiveEvent(const Json& saved) {
 
     IsEventActive = true;
     ActiveEvent = id;
-    EventEndTime = number("ET");
+    EventEndTime = AsTime(Member(saved, "ET"));
     CurrentCampaignProgress = std::max(0, number("CCP"));
     EventPrizeProgress = number("EPP");
     SeenPrizeIndex = number("SPI");
@@ -45,12 +45,12 @@ void UserEventState::ReadActiveEvent(const Json& saved) {
     }
     IsEventIntroViewed = flag("IV");
     IsNodeTimerLocked = flag("TL");
-    if (HasMember(saved, "TL")) nodeUnlockedTime = number("UT");
+    if (HasMember(saved, "TL")) nodeUnlockedTime = AsTime(Member(saved, "UT"));
     NodeHasBeenStarted = flag("NS");
     RematchState = ReadEnumNumber<quenzel::RematchState>(saved, "RS", "event").value_or(quenzel::RematchState::None);
     if (HasMember(saved, "EC")) {
         EventStamina.AddCurrency(std::max(0, number("EC")));
-        NextStaminaTime = number("NST");
+        NextStaminaTime = AsTime(Member(saved, "NST"));
     }
     LastNodePlayedDate = number("LNPD");
     EventReminderDate = number("ERD");

@@ -9,8 +9,8 @@ namespace {
 
 using namespace std::chrono;
 
-int WholeSeconds(microseconds span) {
-    return Saturate(static_cast<double>(duration_cast<seconds>(span).count()));
+std::int64_t WholeSeconds(microseconds span) {
+    return duration_cast<seconds>(span).count();
 }
 
 bool IsWithin(int value, int least, int most) {
@@ -31,7 +31,7 @@ DateTime Today() {
     return floor<days>(Now());
 }
 
-int CurrentClientTime() {
+std::int64_t CurrentClientTime() {
     return WholeSeconds(UtcNow().time_since_epoch());
 }
 
@@ -39,24 +39,36 @@ std::int64_t CurrentClientTimeMS() {
     return duration_cast<milliseconds>(UtcNow().time_since_epoch()).count();
 }
 
-int CurrentClientLocalTimestamp() {
+std::int64_t CurrentClientLocalTimestamp() {
     return WholeSeconds(Now().time_since_epoch());
 }
 
-int ToEpoch(DateTime time) {
+std::int64_t ToEpoch(DateTime time) {
     return SecondsFromNow(WholeSeconds(time - Now()));
 }
 
-int SecondsFromNow(int seconds) {
-    return SaturatingAdd(CurrentClientTime(), seconds);
+std::int64_t SecondsFromNow(std::int64_t seconds) {
+    return CurrentClientTime() + seconds;
 }
 
-int Rotation::NumberAt(int localTimestamp) const {
-    return SaturatingSubtract(localTimestamp != 0 ? localTimestamp : CurrentClientLocalTimestamp(), offset) / length;
+std::int64_t UtcOffset() {
+    return duration_cast<seconds>(Clock::Get().UtcOffset()).count();
+}
+
+std::int64_t StartOfLocalDay(int day) {
+    return std::int64_t{day} * SecondsPerDay - UtcOffset();
+}
+
+int Rotation::NumberAt(std::int64_t localTimestamp) const {
+    const std::int64_t shifted = (localTimestamp != 0 ? localTimestamp : CurrentClientLocalTimestamp()) - offset;
+    // Whole periods toward the past, so that the period of a moment before 1970 begins before it too.
+    const std::int64_t number = shifted / length - (shifted % length < 0 ? 1 : 0);
+    return Saturate(static_cast<double>(number));
 }
 
 int Rotation::SecondsUntilNext() const {
-    return length - SaturatingSubtract(CurrentClientLocalTimestamp(), offset) % length;
+    const std::int64_t into = (CurrentClientLocalTimestamp() - offset) % length;
+    return static_cast<int>(length - (into < 0 ? into + length : into));
 }
 
 Json JSONArrayForDate(DateTime date) {

@@ -5,7 +5,7 @@
 
 #include "base/json_fwd.h"
 
-/// The game clock. Times that do not fit into 32 bits saturate.
+/// The game clock. Times and the waits between them are counted in 64 bits; day numbers fit into 32.
 namespace quenzel::ZotTime {
 
 /// A reading of a calendar and clock, in no particular time zone.
@@ -20,14 +20,18 @@ DateTime UtcNow();
 DateTime Today();
 
 /// Seconds since 1970 in UTC: the clock of stored times and cool-downs.
-int CurrentClientTime();
+std::int64_t CurrentClientTime();
 std::int64_t CurrentClientTimeMS();
 /// Seconds since 1970 in local time: the clock that days are counted on.
-int CurrentClientLocalTimestamp();
+std::int64_t CurrentClientLocalTimestamp();
 /// The `CurrentClientTime` at which the local clock reads `time`.
-int ToEpoch(DateTime time);
+std::int64_t ToEpoch(DateTime time);
 /// What `CurrentClientTime` will be after so many seconds.
-int SecondsFromNow(int seconds);
+std::int64_t SecondsFromNow(std::int64_t seconds);
+/// What the local clock is ahead of UTC just now, in seconds.
+std::int64_t UtcOffset();
+/// The `CurrentClientTime` at which a local day, numbered from 1970, begins with today's offset from UTC.
+std::int64_t StartOfLocalDay(int day);
 
 /// Local time cut into periods of equal length, numbered from 1970.
 struct Rotation {
@@ -36,7 +40,7 @@ struct Rotation {
     int offset = 0;
 
     /// The period of a local timestamp; 0 stands for now.
-    int NumberAt(int localTimestamp) const;
+    int NumberAt(std::int64_t localTimestamp) const;
     int SecondsUntilNext() const;
 };
 

@@ -38,8 +38,8 @@ void Remove(StartedOffers& offers, const LimitedTimeOffer& offer) {
 
 LimitedTimeOfferProgress ReadProgress(const LimitedTimeOffer& offer, const Json& saved) {
     // Older games saved nothing but the expiration.
-    if (!saved.is_object()) return {&offer, 0, AsInt(saved)};
-    return {&offer, AsInt(Member(saved, "S")), AsInt(Member(saved, "E"))};
+    if (!saved.is_object()) return {&offer, 0, AsTime(saved)};
+    return {&offer, AsTime(Member(saved, "S")), AsTime(Member(saved, "E"))};
 }
 
 Json Write(const StartedOffers& offers) {
@@ -219,9 +219,9 @@ bool LimitedTimeOfferManager::StartAvailableOffers() {
 }
 
 void LimitedTimeOfferManager::StartOffer(const LimitedTimeOffer& offer) {
-    const int startTime = ZotTime::SecondsFromNow(offer.startCooldown);
+    const std::int64_t startTime = ZotTime::SecondsFromNow(offer.startCooldown);
     StartedOffers& list = offer.startCooldown > 0 ? pendingOffers : runningOffers;
-    list.push_back({&offer, startTime, SaturatingAdd(startTime, offer.duration)});
+    list.push_back({&offer, startTime, startTime + offer.duration});
     std::erase(availableOffers, &offer);
     UserState::Instance->SaveState();
     if (offer.startCooldown == 0) ShowOverlay(offer, offer.firstTimeOverlay);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string_view>
 
@@ -10,8 +11,8 @@ namespace quenzel {
 /// An offer that has started. Times are game-clock seconds.
 struct LimitedTimeOfferProgress {
     const LimitedTimeOffer* offer = nullptr;
-    int startTime = 0;
-    int expiration = 0;
+    std::int64_t startTime = 0;
+    std::int64_t expiration = 0;
 };
 
 /// Decides when the design's offers start and end for this player. Each offer is in exactly one of the five lists.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "state/player/reward.h"
@@ -31,7 +32,7 @@ public:
 
     /// Seconds.
     int progressionRateLimitAmount = 360;
-    int progressionOfferRateLimitExpiration = 0;
+    std::int64_t progressionOfferRateLimitExpiration = 0;
     /// The coins of the latest levels, oldest first.
     std::vector<int> progressionLevelRewards;
     bool progressionOffersAvailable = false;

@@ -30,9 +30,13 @@ UserState::~UserState() = default;
 
 void UserState::Init() {
     LoadSavedUserStats();
-    clockWentBack = ZotTime::CurrentClientTime() < UserStats.LastLogin;
+    const Json saved = SaveSlot::Load(UnreadableSaveKey);
+    // The clock may have run ahead while the game was open and been put right since: the save keeps the latest time
+    // on which the game acted.
+    LatestClockReading = std::max(AsTime(Member(saved, LatestClockReadingKey)), UserStats.LastLogin);
+    clockWentBack = ZotTime::CurrentClientTime() < LatestClockReading;
     if (clockWentBack) UserStats.CatchUpWithClock();
-    if (const Json saved = SaveSlot::Load(UnreadableSaveKey); saved.is_object()) {
+    if (saved.is_object()) {
         LoadSavedState(saved);
         if (clockWentBack) CatchUpWithClock();
     } else {

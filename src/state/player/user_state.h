@@ -35,8 +35,8 @@ public:
 
     /// The format of the games that this build makes. The main menu converts older ones.
     static constexpr int CurrentSaveVersion = 2;
-    /// A time that never comes.
-    static constexpr int Never = MaxInt;
+    /// A time that never comes, as saved games have always written it.
+    static constexpr std::int64_t Never = MaxInt;
     static constexpr int SECONDS_PER_PRIZE_BOX = 86'400;
     static constexpr int PRIZE_BOX_ROTATION_OFFSET = 0;
     /// When the reminder is due, counted from the end of the box's day.
@@ -130,7 +130,9 @@ public:
 
     // Daily features (user_state_daily.cpp). A local timestamp of 0 stands for now.
 
-    static int CurrentDailyBoxDate(int localTimestamp = 0);
+    static int CurrentDailyBoxDate(std::int64_t localTimestamp = 0);
+    /// The day of the first start: no daily reward pays for a day before it, whatever the clock reads.
+    int FirstDay() const;
     DailyBoxState GetDailyBoxState() const;
     int SecondsUntilNextDailyBox() const;
     /// A new draw each time.
@@ -138,7 +140,7 @@ public:
     /// Credits the reward, if any, marks today's box as opened and saves.
     void CollectDailyBox(const std::optional<Reward>& reward);
 
-    static int CurrentHintRefreshDate(int localTimestamp = 0);
+    static int CurrentHintRefreshDate(std::int64_t localTimestamp = 0);
     /// Grants the free hints of the day, once a day.
     bool TryHintRefresh();
 
@@ -224,7 +226,7 @@ public:
     UserCurrency BullseyeHints{*this, CurrencyType::BullseyeHint};
     UserCurrency DailyPuzzlesComplete{*this, CurrencyType::DailyPuzzlesComplete};
     /// When the next batch of stamina comes.
-    int NextStaminaTime = Never;
+    std::int64_t NextStaminaTime = Never;
 
     /// At the end of the game this is the number of levels.
     int CurrentProgressionLevelIndex = 0;
@@ -237,7 +239,7 @@ public:
     /// The daily puzzle opened last, which may be yesterday's; null before any.
     PuzzleStatePtr DailyPuzzleState;
     /// Game-clock seconds.
-    int DailyPuzzleUnlockDate = 0;
+    std::int64_t DailyPuzzleUnlockDate = 0;
     int DailyPuzzleStreaksComplete = 0;
     /// The days whose daily puzzle has been paid.
     PaidDays DailyPuzzleDays;
@@ -247,6 +249,10 @@ public:
     /// Every day on which each was paid: the two dates above are read back to today when the clock is put back.
     PaidDays DailyBoxDays;
     PaidDays HintRefreshDays;
+    /// The latest reading of the clock that the game has acted on, kept with every save. A clock that reads earlier at
+    /// a start has been put back.
+    std::int64_t LatestClockReading = 0;
+    static constexpr const char* LatestClockReadingKey = "LT";
     bool HasDailyBasicHint = false;
     bool HasDailyRocketHint = false;
     bool HasDailyBullseyeHint = false;
@@ -254,7 +260,7 @@ public:
     bool IsAdFree = false;
     bool ShouldShowLevelAd = false;
     /// When the remove-ads button was first tapped; 0 or less for never.
-    int TappedAdFreeButtonTimestamp = -1;
+    std::int64_t TappedAdFreeButtonTimestamp = -1;
     std::vector<std::string> ReceivedProducts;
     std::set<std::string> sentAdjustEvents;
     /// The handlers of the purchase under way. Its outcome runs one list and empties both.
@@ -333,7 +339,7 @@ private:
     /// Set from the first, so that nothing can write over the saved game before it has been read.
     bool isLoading = true;
     bool needSave = false;
-    /// The clock reads earlier than the last start did, as when it was wrong and has been put right.
+    /// The clock reads earlier than the game has seen it read, as when it was wrong and has been put right.
     bool clockWentBack = false;
     bool soundsOffPref = false;
     bool musicOffPref = false;

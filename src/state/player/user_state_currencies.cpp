@@ -21,7 +21,7 @@ constexpr UserCurrency UserState::*Balances[] = {
     &UserState::DailyPuzzlesComplete,
 };
 
-int OneStaminaIntervalFromNow() {
+std::int64_t OneStaminaIntervalFromNow() {
     return ZotTime::SecondsFromNow(DesignInformation::Instance->StaminaInterval);
 }
 
@@ -63,10 +63,11 @@ UserCurrency* UserState::GetUserCurrency(CurrencyType kind) {
 void UserState::RegenerateStamina() {
     if (NextStaminaTime == Never) return;
     const DesignInformation& design = *DesignInformation::Instance;
-    if (const std::int64_t overdue = std::int64_t{ZotTime::CurrentClientTime()} - NextStaminaTime; overdue > 0) {
-        const auto batches = static_cast<double>(overdue / design.StaminaInterval + 1);
-        NextStaminaTime = Saturate(NextStaminaTime + batches * design.StaminaInterval);
-        Stamina.AddCurrency(std::min(Saturate(batches * design.StaminaBatchSize), RoomLeftIn(Stamina)));
+    if (const std::int64_t overdue = ZotTime::CurrentClientTime() - NextStaminaTime; overdue > 0) {
+        const std::int64_t batches = overdue / design.StaminaInterval + 1;
+        NextStaminaTime += batches * design.StaminaInterval;
+        Stamina.AddCurrency(
+            std::min(Saturate(static_cast<double>(batches) * design.StaminaBatchSize), RoomLeftIn(Stamina)));
     }
     if (Stamina.IsAtCap()) NextStaminaTime = Never;
 }

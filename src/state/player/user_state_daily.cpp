@@ -11,16 +11,28 @@ namespace {
 constexpr ZotTime::Rotation BoxDays{UserState::SECONDS_PER_PRIZE_BOX, UserState::PRIZE_BOX_ROTATION_OFFSET};
 constexpr ZotTime::Rotation HintDays{UserState::SECONDS_PER_HINT_REFRESH, UserState::HINT_REFRESH_ROTATION_OFFSET};
 
+/// The days paid say which days were: a day after one paid later, as a traveller westward finds, still pays. The last
+/// day alone holds back the days up to it only where the days paid do not know it.
+bool IsAfterLast(int lastDay, const PaidDays& paid, int today) {
+    return lastDay < today || paid.Has(lastDay);
+}
+
 }  // namespace
 
-int UserState::CurrentDailyBoxDate(int localTimestamp) {
+int UserState::CurrentDailyBoxDate(std::int64_t localTimestamp) {
     return BoxDays.NumberAt(localTimestamp);
+}
+
+int UserState::FirstDay() const {
+    return DailyPuzzleManager::FirstLoginDate(UserStats);
 }
 
 DailyBoxState UserState::GetDailyBoxState() const {
     if (CurrentLevelNumber() < DesignInformation::Instance->DailyBoxUnlockedLevel) return DailyBoxState::Locked;
     const int today = CurrentDailyBoxDate();
-    return LastDailyBoxDate < today && !DailyBoxDays.Has(today) ? DailyBoxState::Available : DailyBoxState::Collected;
+    const bool isDue =
+        IsAfterLast(LastDailyBoxDate, DailyBoxDays, today) && !DailyBoxDays.Has(today) && today >= FirstDay();
+    return isDue ? DailyBoxState::Available : DailyBoxState::Collected;
 }
 
 int UserState::SecondsUntilNextDailyBox() const {
@@ -40,32 +52,34 @@ void UserState::CollectDailyBox(const std::optional<Reward>& reward) {
     UserStats.UpdateMixpanelPerson(false);
 }
 
-/// What the last visit left ahead is read as done today, so nothing is paid twice, and each wait runs no longer than a
-/// full one from now. The days paid ahead stay paid, so that none pays again when the clock comes round to it.
+/// The last days that the last visit left ahead are read back to the last ones paid before today, and each wait runs no
+/// longer than a full one from now. The days paid ahead stay paid, so that none pays again when the clock comes round
+/// to it, and today pays unless it was paid itself.
 void UserState::CatchUpWithClock() {
-    // A box that was never opened is due, as it is for a new player.
-    const int boxDay = CurrentDailyBoxDate() - (UserStats.NumberOfDailyBoxesOpened > 0 ? 0 : 1);
-    LastDailyBoxDate = std::min(LastDailyBoxDate, boxDay);
-    LastHintRefreshDate = std::min(LastHintRefreshDate, CurrentHintRefreshDate());
-    const int unlockDate = ZotTime::SecondsFromNow(DesignInformation::Instance->DailyPuzzleUnlockDelay);
+    LastDailyBoxDate = std::min(LastDailyBoxDate, DailyBoxDays.LastUpTo(CurrentDailyBoxDate() - 1).value_or(0));
+    LastHintRefreshDate =
+        std::min(LastHintRefreshDate, HintRefreshDays.LastUpTo(CurrentHintRefreshDate() - 1).value_or(0));
+    LatestClockReading = ZotTime::CurrentClientTime();
+    const std::int64_t unlockDate = ZotTime::SecondsFromNow(DesignInformation::Instance->DailyPuzzleUnlockDelay);
     DailyPuzzleUnlockDate = std::min(DailyPuzzleUnlockDate, unlockDate);
     for (const FishList* fish : {&UserTanksState.Fish, &UserTanksState.InactiveFish}) {
         for (const auto& one : *fish) one->CatchUpWithClock();
     }
-    const int questDate = ZotTime::SecondsFromNow(DesignInformation::Instance->objectiveCooldown);
+    const std::int64_t questDate = ZotTime::SecondsFromNow(DesignInformation::Instance->objectiveCooldown);
     for (ObjectiveProgress& slot : objectiveProgressManager->progresses) {
         slot.nextAvailableTime = std::min(slot.nextAvailableTime, questDate);
     }
     needSave = true;
 }
 
-int UserState::CurrentHintRefreshDate(int localTimestamp) {
+int UserState::CurrentHintRefreshDate(std::int64_t localTimestamp) {
     return HintDays.NumberAt(localTimestamp);
 }
 
 bool UserState::TryHintRefresh() {
     const int today = CurrentHintRefreshDate();
-    if (LastHintRefreshDate >= today || HintRefreshDays.Has(today)) return false;
+    if (!IsAfterLast(LastHintRefreshDate, HintRefreshDays, today) || HintRefreshDays.Has(today) || today < FirstDay())
+        return false;
 
     LastHintRefreshDate = today;
     HintRefreshDays.Add(today);

@@ -99,17 +99,17 @@ void WritePurchases(const UserState& user, Json& saved) {
 }
 
 void ReadPurchases(UserState& user, const Json& saved) {
-    if (HasMember(saved, "TAFBT")) user.TappedAdFreeButtonTimestamp = AsInt(Member(saved, "TAFBT"));
+    if (HasMember(saved, "TAFBT")) user.TappedAdFreeButtonTimestamp = AsTime(Member(saved, "TAFBT"));
     for (const std::string& token : ReadTexts(Member(saved, "SAE"))) user.OnSentAdjustEvent(token);
     DesignInformation::Instance->PruneAdjustEvents(user.sentAdjustEvents);
     for (const std::string& id : ReadTexts(Member(saved, "RP"))) AddOnce(user.ReceivedProducts, id);
     user.rewardAdState = UserRewardAdState(Member(saved, "AdState"));
 }
 
-/// A game saved before the paid days were kept knows only the last of them.
-PaidDays ReadPaidDays(const Json& saved, const char* key, int lastPaid) {
+/// A game saved before the paid days were kept knows only the last of them, if it was ever paid.
+PaidDays ReadPaidDays(const Json& saved, const char* key, int lastPaid, bool wasPaid) {
     PaidDays days(Member(saved, key));
-    if (days.IsEmpty() && lastPaid > 0) days.Add(lastPaid);
+    if (days.IsEmpty() && lastPaid > 0 && wasPaid) days.Add(lastPaid);
     return days;
 }
 
@@ -117,6 +117,7 @@ PaidDays ReadPaidDays(const Json& saved, const char* key, int lastPaid) {
 
 Json UserState::AsJSONObject() {
     Json saved = ObjectWithRoom(MostSavedKeys);
+    LatestClockReading = std::max(LatestClockReading, ZotTime::CurrentClientTime());
     saved["SaveVersion"] = SaveVersion;
     for (const auto& [key, kind] : SavedBalances) saved["CC"][key] = GetAllCurrency(kind);
     saved["NST"] = NextStaminaTime;
@@ -144,6 +145,7 @@ Json UserState::AsJSONObject() {
     saved["OPM"] = objectiveProgressManager->AsJSONObject();
     saved["SP"] = SelectedPortrait;
     for (const auto& [key, counter] : NudgeCounters) saved[key] = this->*counter;
+    if (LatestClockReading > 0) saved[LatestClockReadingKey] = LatestClockReading;
     return saved;
 }
 
@@ -166,13 +168,14 @@ void UserState::WriteDailyPuzzle(Json& saved) {
 void UserState::LoadSavedState(const Json& saved) {
     SaveVersion = AsInt(Member(saved, "SaveVersion"));
     for (const auto& [key, kind] : SavedBalances) FindBalance(kind)->currency = AsInt(Member(Member(saved, "CC"), key));
-    NextStaminaTime = AsInt(Member(saved, "NST"));
+    NextStaminaTime = AsTime(Member(saved, "NST"));
     BrainLevel = AsInt(Member(saved, "BL"));
     LastDailyBoxDate = AsInt(Member(saved, "DB"));
     LastHintRefreshDate = AsInt(Member(saved, "HRD"));
-    DailyBoxDays = ReadPaidDays(saved, "DBP", LastDailyBoxDate);
-    HintRefreshDays = ReadPaidDays(saved, "HRP", LastHintRefreshDate);
-    DailyPuzzleUnlockDate = AsInt(Member(saved, "DPUD"));
+    // A new player's box day is the day before the first start, which was never paid.
+    DailyBoxDays = ReadPaidDays(saved, "DBP", LastDailyBoxDate, UserStats.NumberOfDailyBoxesOpened > 0);
+    HintRefreshDays = ReadPaidDays(saved, "HRP", LastHintRefreshDate, true);
+    DailyPuzzleUnlockDate = AsTime(Member(saved, "DPUD"));
     DailyPuzzleStreaksComplete = AsInt(Member(saved, "DPSC"));
     DailyPuzzleDays = PaidDays(Member(saved, "DPP"));
     AccumulatedPuzzleClusterRewards = ReadRewards(Member(saved, "APCR"));
@@ -228,21 +231,14 @@ void UserState::LoadDailyPuzzle(const Json& saved) {
             SaveState();
         }
     }
-    // A puzzle that is yet to be paid is the one of its own day, whichever day that is.
-    const bool isReadAsToday = clockWentBack && savedDay > today && !isPaymentDue;
-    const int day = isReadAsToday ? today : savedDay;
-    if (day <= 0 || (day != today && !isPaymentDue)) return;
+    // A puzzle that is yet to be paid is the one of its own day, whichever day that is. Another day's progress goes,
+    // as it would have at the turn of that day, and a clock put back finds its own day's puzzle to play.
+    if (savedDay <= 0 || (savedDay != today && !isPaymentDue)) return;
 
-    const Puzzle& puzzle = DailyPuzzleManager::GetPuzzleForDay(UserStats, day);
+    const Puzzle& puzzle = DailyPuzzleManager::GetPuzzleForDay(UserStats, savedDay);
     DailyPuzzleState = std::make_shared<UserPuzzleState>(puzzle, Member(saved, "DP"));
-    DailyPuzzleState->StartDay = day;
+    DailyPuzzleState->StartDay = savedDay;
     DailyPuzzleState->IsPaid = DailyPuzzleState->IsComplete && !isPaymentDue;
-    // The progress of another day's puzzle goes, as it would have at the turn of that day; a finished one is today's.
-    if (isReadAsToday && DailyPuzzleState->DidPuzzleChangeChecksum()) {
-        DailyPuzzleState.reset();
-    } else if (isReadAsToday && DailyPuzzleState->IsPaid) {
-        DailyPuzzleDays.Add(day);
-    }
 }
 
 }  // namespace quenzel

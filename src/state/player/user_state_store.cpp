@@ -143,8 +143,7 @@ bool UserState::IsInterstitialAdEligible() const {
 }
 
 bool UserState::IsAdFreeButtonTimedOut() const {
-    const int hideAt =
-        SaturatingAdd(TappedAdFreeButtonTimestamp, DesignInformation::Instance->RemoveAdButtonHideSeconds);
+    const std::int64_t hideAt = TappedAdFreeButtonTimestamp + DesignInformation::Instance->RemoveAdButtonHideSeconds;
     return TappedAdFreeButtonTimestamp > 0 && hideAt < ZotTime::CurrentClientTime();
 }
 

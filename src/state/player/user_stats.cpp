@@ -57,6 +57,14 @@ Json MakeEventsContainer(const std::map<EventId, int>& levels) {
 }
 
 /// Stops, and gives false, at a name that is no event.
+void ReadCounter(const Json& saved, int& counter) {
+    counter = AsInt(saved);
+}
+
+void ReadCounter(const Json& saved, std::int64_t& time) {
+    time = AsTime(saved);
+}
+
 bool ReadEvents(const Json& saved, std::set<EventId>& events) {
     for (const std::string& name : ReadTexts(saved)) {
         const auto event = ParseEventId(name);
@@ -80,7 +88,7 @@ UserStats::UserStats(std::string_view savedText) {
 
 void UserStats::LoadFromJSON(const Json& saved) {
     if (!saved.is_object()) return;
-    ForEachCounter(*this, [&](const char* key, int& counter) { counter = AsInt(Member(saved, key)); });
+    ForEachCounter(*this, [&](const char* key, auto& counter) { ReadCounter(Member(saved, key), counter); });
     LoadEvents(saved);
 }
 
@@ -105,7 +113,7 @@ void UserStats::LoadEvents(const Json& saved) {
 
 Json UserStats::AsJSONObject() const {
     Json saved = ObjectWithRoom(SavedKeys);
-    ForEachCounter(*this, [&](const char* key, int counter) { saved[key] = counter; });
+    ForEachCounter(*this, [&](const char* key, const auto& counter) { saved[key] = counter; });
     saved["SE"] = MakeEventsContainer(StartedEvents);
     saved["EE"] = MakeEventsContainer(ExpiredEvents);
     saved["WE"] = MakeEventsContainer(WonEvents);
@@ -120,7 +128,6 @@ void UserStats::DidLogin() {
 }
 
 void UserStats::CatchUpWithClock() {
-    FirstLogin = std::min(FirstLogin, ZotTime::CurrentClientTime());
     LastLogin = std::min(LastLogin, ZotTime::CurrentClientTime());
     // The starter puzzle's day is today's unless the player has gone on to others since, which leaves it behind.
     const int today = DailyPuzzleManager::CurrentPuzzleDate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string_view>
@@ -20,7 +21,8 @@ public:
     Json AsJSONObject() const;
 
     void DidLogin();
-    /// Reads the logins and days that lie ahead of a clock which was put back as now and today.
+    /// Reads the last start and days that lie ahead of a clock which was put back as now and today. The first start
+    /// stays where it was: no day before it pays anything.
     void CatchUpWithClock();
     void DidUseHint(HintType type);
     void DidSpendCurrency(CurrencyType kind, int amount);
@@ -43,8 +45,8 @@ public:
     void UpdateMixpanelPerson(bool /*force*/) { dirty = false; }
 
     /// Game-clock seconds.
-    int FirstLogin = 0;
-    int LastLogin = 0;
+    std::int64_t FirstLogin = 0;
+    std::int64_t LastLogin = 0;
     int TotalIAPSpendCents = 0;
     int TotalBasicHintsUsed = 0;
     int TotalRocketHintsUsed = 0;

@@ -11,17 +11,16 @@ namespace {
 
 constexpr ZotTime::Rotation Days{SECONDS_PER_DAY, ROTATION_OFFSET};
 
+}  // namespace
+
 /// The first login is stored in UTC. West of Greenwich its day there can be the player's tomorrow, which must not lock
 /// them out, so it is taken in local time when that is earlier.
 int FirstLoginDate(const UserStats& stats) {
     if (stats.FirstLogin == 0) return CurrentPuzzleDate();
-    const auto utcOffset = std::chrono::round<std::chrono::seconds>(ZotTime::Now() - ZotTime::UtcNow());
-    return CurrentPuzzleDate(SaturatingAdd(stats.FirstLogin, std::min(static_cast<int>(utcOffset.count()), 0)));
+    return CurrentPuzzleDate(stats.FirstLogin + std::min<std::int64_t>(ZotTime::UtcOffset(), 0));
 }
 
-}  // namespace
-
-int CurrentPuzzleDate(int localTimestamp) {
+int CurrentPuzzleDate(std::int64_t localTimestamp) {
     return Days.NumberAt(localTimestamp);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/enum.h"
@@ -21,7 +22,9 @@ inline constexpr int SECONDS_PER_DAY = 86'400;
 inline constexpr int ROTATION_OFFSET = 0;
 
 /// The day of a local timestamp; 0 stands for now.
-int CurrentPuzzleDate(int localTimestamp = 0);
+int CurrentPuzzleDate(std::int64_t localTimestamp = 0);
+/// The day of the player's first start, today before it. No daily reward pays for a day before it.
+int FirstLoginDate(const UserStats& stats);
 /// -1 for a day before the player's first.
 int GetTodaysDailyPuzzleDate(const UserStats& stats, int daysFromNow = 0);
 int SecondsUntilNextDailyPuzzle();

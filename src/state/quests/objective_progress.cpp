@@ -15,9 +15,9 @@ ObjectiveProgress::ObjectiveProgress(ObjectivesProgressManager& manager, const J
     objectiveId = AsText(Member(saved, "ObjectiveId"));
     progress = AsInt(Member(saved, "Progress"));
     for (const Json& count : AsArray(Member(saved, "FP"))) fishProgress.push_back(AsInt(count));
-    expirationDate = AsInt(Member(saved, "ExpirationDate"));
+    expirationDate = AsTime(Member(saved, "ExpirationDate"));
     if (HasMember(saved, "Required")) variableRequiredAmount = AsInt(Member(saved, "Required"));
-    nextAvailableTime = AsInt(Member(saved, "NAT"));
+    nextAvailableTime = AsTime(Member(saved, "NAT"));
     HasSeenTooltip = !HasMember(saved, "HST") || AsBool(Member(saved, "HST"));
     MarkProgressSeen();
     // A slot in an unknown state is emptied, for the next pass to fill.
@@ -74,7 +74,7 @@ void ObjectiveProgress::MarkProgressSeen() {
     seenFishProgress = fishProgress;
 }
 
-void ObjectiveProgress::StartObjective(int currentTime, const quenzel::Objective& selectedObjective,
+void ObjectiveProgress::StartObjective(std::int64_t currentTime, const quenzel::Objective& selectedObjective,
                                        const Json& userData) {
     objective = &selectedObjective;
     objectiveId = objective->Id;
@@ -82,8 +82,7 @@ void ObjectiveProgress::StartObjective(int currentTime, const quenzel::Objective
     CountFish();
     MarkProgressSeen();
     HasSeenTooltip = false;
-    expirationDate =
-        objective->HasExpirationDuration() ? SaturatingAdd(currentTime, objective->ExpirationDurationSeconds) : 0;
+    expirationDate = objective->HasExpirationDuration() ? currentTime + objective->ExpirationDurationSeconds : 0;
     if (objective->HasVariableRequiredAmount()) {
         objective->RequiredAmount = variableRequiredAmount = objective->VariableAmountFor(userData);
     }

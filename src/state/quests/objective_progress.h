@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     int SeenProgress() const { return seenProgress; }
     const std::vector<int>& FishProgress() const { return fishProgress; }
     const std::vector<int>& SeenFishProgress() const { return seenFishProgress; }
-    int ExpirationDate() const { return expirationDate; }
+    std::int64_t ExpirationDate() const { return expirationDate; }
     bool HasExpirationDate() const { return expirationDate > 0; }
 
     bool IsExpired() const;
@@ -39,7 +40,7 @@ public:
     bool HasUnseenProgress() const;
     void MarkProgressSeen();
 
-    void StartObjective(int currentTime, const quenzel::Objective& selectedObjective, const Json& userData);
+    void StartObjective(std::int64_t currentTime, const quenzel::Objective& selectedObjective, const Json& userData);
     void OnObjectiveEvent(std::string_view eventType, const Json& metadata);
     void EvaluateIfComplete();
     /// Marks a finished quest as collected; the manager pays for it.
@@ -54,9 +55,9 @@ public:
     int seenProgress = 0;
     std::vector<int> seenFishProgress;
     int variableRequiredAmount = -1;
-    int expirationDate = 0;
+    std::int64_t expirationDate = 0;
     /// The end of the cool-down.
-    int nextAvailableTime = 0;
+    std::int64_t nextAvailableTime = 0;
     bool HasSeenTooltip = false;
 
 private:

@@ -48,7 +48,7 @@ void ObjectivesProgressManager::OnObjectiveEvent(std::string_view eventType, con
     for (ObjectiveProgress& slot : progresses) slot.OnObjectiveEvent(eventType, metadata);
 }
 
-bool ObjectivesProgressManager::TryStartObjectives(int currentTime, bool saveIfChanged) {
+bool ObjectivesProgressManager::TryStartObjectives(std::int64_t currentTime, bool saveIfChanged) {
     if (status == ObjectivesStatus::Locked) return false;
     if (startingAlready) {
         startAgain = true;
@@ -149,7 +149,7 @@ bool ObjectivesProgressManager::CheckForFailedObjectives() {
     return changed;
 }
 
-bool ObjectivesProgressManager::FillSlots(int currentTime) {
+bool ObjectivesProgressManager::FillSlots(std::int64_t currentTime) {
     const int wanted = HasForcedObjectivesLeft() ? 1 : DesignInformation::Instance->objectiveSlots;
     bool changed = Count(progresses) < wanted;
     while (Count(progresses) < wanted) progresses.emplace_back(*this);

@@ -24,7 +24,7 @@ public:
 
     void OnObjectiveEvent(std::string_view eventType, const Json& metadata);
     /// Empties the slots whose quests have lapsed and fills those that are ready. Returns whether any changed.
-    bool TryStartObjectives(int currentTime, bool saveIfChanged);
+    bool TryStartObjectives(std::int64_t currentTime, bool saveIfChanged);
     /// Pays in hidden amounts and leaves the quest and its rewards in `UXState`. The caller saves.
     void CollectFinishedRewards(ObjectiveProgress& toCollect);
 
@@ -51,7 +51,7 @@ private:
     void NuxShown();
     bool HasForcedObjectivesLeft() const;
     bool CheckForFailedObjectives();
-    bool FillSlots(int currentTime);
+    bool FillSlots(std::int64_t currentTime);
     bool AssignNewObjective(ObjectiveProgress& progress, const Json& userData);
     const Objective* DrawObjective(const Json& userData) const;
 

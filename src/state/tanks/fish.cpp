@@ -11,10 +11,11 @@ namespace quenzel {
 namespace {
 
 /// Rewards come due at a local midnight.
-int NextRewardTime(const FishConfig& config) {
+std::int64_t NextRewardTime(const FishConfig& config) {
     if (config.RewardGenerators.empty()) return UserState::Never;
-    const int wholeDays = SaturatingMultiply(config.RewardGenerators.front().DayInterval - 1, ZotTime::SecondsPerDay);
-    return ZotTime::SecondsFromNow(SaturatingAdd(UserState::Instance->SecondsUntilNextDailyBox(), wholeDays));
+    const std::int64_t wholeDays =
+        std::int64_t{config.RewardGenerators.front().DayInterval - 1} * ZotTime::SecondsPerDay;
+    return ZotTime::SecondsFromNow(UserState::Instance->SecondsUntilNextDailyBox() + wholeDays);
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ Fish::Fish(const Json& saved)
     : FishId(AsText(Member(saved, "T"))),
       FeedsSinceLastCollect(AsInt(Member(saved, "FSLT"))),
       CollectsSinceLastGrowth(AsInt(Member(saved, "CSLG"))),
-      NextRewardReady(AsInt(Member(saved, "NRR"))),
+      NextRewardReady(AsTime(Member(saved, "NRR"))),
       RewardDays(Member(saved, "RD")) {}
 
 Json Fish::AsJSONObject() const {
@@ -44,20 +45,35 @@ const FishConfig& Fish::FishConfig() const {
     return *config;
 }
 
+int Fish::DayInterval() const {
+    const auto& generators = FishConfig().RewardGenerators;
+    return generators.empty() ? 1 : std::max(generators.front().DayInterval, 1);
+}
+
+void Fish::KeepWhenTheWaitBegan() {
+    if (!RewardDays.IsEmpty() || NextRewardReady <= 0 || NextRewardReady == UserState::Never) return;
+    const int readyDay = UserState::CurrentDailyBoxDate(NextRewardReady + ZotTime::UtcOffset());
+    RewardDays.Add(SaturatingSubtract(readyDay, DayInterval()), DayInterval());
+}
+
 void Fish::CatchUpWithClock() {
-    if (NextRewardReady == UserState::Never) return;
-    // Kept before its paid days were: it last gave its reward, or came, a whole wait before the next is ready.
-    if (RewardDays.IsEmpty() && NextRewardReady > 0 && !FishConfig().RewardGenerators.empty()) {
-        const int localOffset = ZotTime::CurrentClientLocalTimestamp() - ZotTime::CurrentClientTime();
-        const int readyDay = UserState::CurrentDailyBoxDate(SaturatingAdd(NextRewardReady, localOffset));
-        RewardDays.Add(SaturatingSubtract(readyDay, FishConfig().RewardGenerators.front().DayInterval));
+    if (NextRewardReady == UserState::Never || FishConfig().RewardGenerators.empty()) return;
+    KeepWhenTheWaitBegan();
+    // The wait runs from the last day on which it gave, as an honest clock would have it, and never longer than a
+    // whole wait from now.
+    std::int64_t honest = NextRewardTime(FishConfig());
+    if (const auto last = RewardDays.LastUpTo(UserState::CurrentDailyBoxDate())) {
+        honest = std::min(honest, ZotTime::StartOfLocalDay(SaturatingAdd(*last, DayInterval())));
     }
-    NextRewardReady = std::min(NextRewardReady, NextRewardTime(FishConfig()));
+    NextRewardReady = std::min(NextRewardReady, honest);
 }
 
 bool Fish::IsRewardReady() const {
-    return !FishConfig().RewardGenerators.empty() && ZotTime::CurrentClientTime() >= NextRewardReady &&
-           !RewardDays.Has(UserState::CurrentDailyBoxDate());
+    if (FishConfig().RewardGenerators.empty()) return false;
+    const int today = UserState::CurrentDailyBoxDate();
+    if (today < UserState::Instance->FirstDay() || RewardDays.HasWithin(today, DayInterval())) return false;
+    // Once it has given, its days count in the local time of today, wherever the player has gone since.
+    return RewardDays.LastUpTo(today) || ZotTime::CurrentClientTime() >= NextRewardReady;
 }
 
 std::vector<Reward> Fish::GetGeneratedRewards() const {
@@ -73,8 +89,9 @@ void Fish::CollectRewardGenerators(bool hidden) {
     const std::vector<Reward> rewards = GetGeneratedRewards();
     for (const Reward& reward : rewards) user.AddReward(reward, hidden);
     Reporter().TrackCollectFromFish(user, rewards, *this);
+    KeepWhenTheWaitBegan();
     NextRewardReady = NextRewardTime(FishConfig());
-    RewardDays.Add(UserState::CurrentDailyBoxDate());
+    RewardDays.Add(UserState::CurrentDailyBoxDate(), DayInterval());
 }
 
 void Fish::WasFed() {

@@ -20,13 +20,19 @@ struct Fish {
     const quenzel::FishConfig& FishConfig() const;
     int SellPriceShells() const { return FishConfig().SellPriceShells(); }
 
-    /// Once the wait is over, on a day on which it has not given its reward yet.
+    /// On a day from the first start on that lies a whole wait's days from every day on which it gave its reward: it
+    /// gives once in any so many days in a row, whatever the clock does. Before it first gives, once its wait is over.
     bool IsRewardReady() const;
+    /// The days between two rewards.
+    int DayInterval() const;
     std::vector<Reward> GetGeneratedRewards() const;
+    /// A fish that has not given yet, or one kept before its paid days were, came or last gave a whole wait before its
+    /// next reward: that day is kept, so that a clock put back later finds the wait that it began.
+    void KeepWhenTheWaitBegan();
     /// Credits the generated rewards and starts the wait for the next. It neither tests readiness nor saves.
     void CollectRewardGenerators(bool hidden);
-    /// Brings a wait that a clock which was put back left longer than a full one down to a full one from now, keeping
-    /// the day that the wait began as paid.
+    /// Brings a wait that a clock which was put back left too long down to the one from the last day on which it gave,
+    /// or to a full one from now, keeping the day that the wait began as paid.
     void CatchUpWithClock();
 
     void WasFed();
@@ -42,8 +48,8 @@ struct Fish {
     std::string FishId;
     int FeedsSinceLastCollect = 0;
     int CollectsSinceLastGrowth = 0;
-    /// Game-clock seconds; the largest integer for a fish that yields nothing.
-    int NextRewardReady = MaxInt;
+    /// Game-clock seconds; `UserState::Never` for a fish that yields nothing.
+    std::int64_t NextRewardReady = MaxInt;
     /// The days on which it gave its reward, none of which gives it again.
     PaidDays RewardDays;
     bool DoNotSave = false;

@@ -8,13 +8,13 @@ namespace {
 
 constexpr int Minute = 60, Hour = 60 * Minute, Day = 24 * Hour, Year = 365 * Day;
 
-constexpr std::pair<int, const char*> TimeUnits[] = {
+constexpr std::pair<std::int64_t, const char*> TimeUnits[] = {
     {Year, "y"}, {30 * Day, "mo"}, {7 * Day, "wk"}, {Day, "d"}, {Hour, "h"}, {Minute, "m"},
 };
 
 }  // namespace
 
-std::string LimitedTimeFormatter::getNextFormatTimeTerm(int& secondsAgo) {
+std::string LimitedTimeFormatter::getNextFormatTimeTerm(std::int64_t& secondsAgo) {
     if (secondsAgo <= 0 || secondsAgo > 10 * Year) return {};
     for (const auto& [length, suffix] : TimeUnits) {
         if (secondsAgo > length)
@@ -23,7 +23,7 @@ std::string LimitedTimeFormatter::getNextFormatTimeTerm(int& secondsAgo) {
     return fmt::format("{}s", std::exchange(secondsAgo, 0));
 }
 
-std::string LimitedTimeFormatter::formatTime(int secondsAgo, int numTerms) {
+std::string LimitedTimeFormatter::formatTime(std::int64_t secondsAgo, int numTerms) {
     std::vector<std::string> terms;
     while (Count(terms) < numTerms) {
         std::string term = getNextFormatTimeTerm(secondsAgo);
@@ -33,12 +33,12 @@ std::string LimitedTimeFormatter::formatTime(int secondsAgo, int numTerms) {
     return Join(terms, " ");
 }
 
-std::string LimitedTimeFormatter::formatTimeColons(int secondsAgo) {
+std::string LimitedTimeFormatter::formatTimeColons(std::int64_t secondsAgo) {
     return fmt::format("{}:{:02}:{:02}", secondsAgo / Hour, secondsAgo % Hour / Minute, secondsAgo % Minute);
 }
 
-int LimitedTimeFormatter::SecondsLeft() const {
-    return std::max(SaturatingSubtract(EndTime, ZotTime::CurrentClientTime()), 0);
+std::int64_t LimitedTimeFormatter::SecondsLeft() const {
+    return std::max<std::int64_t>(EndTime - ZotTime::CurrentClientTime(), 0);
 }
 
 void LimitedTimeFormatter::UpdateText() {
@@ -50,7 +50,7 @@ void LimitedTimeFormatter::UpdateText() {
 
 std::string LimitedTimeFormatter::TimePart(Text& text) {
     if (EndTime == 0) return {};
-    if (const int seconds = SecondsLeft(); seconds > 0) {
+    if (const std::int64_t seconds = SecondsLeft(); seconds > 0) {
         hasEnded = false;
         return ColonFormat ? formatTimeColons(seconds) : formatTime(seconds, Units);
     }

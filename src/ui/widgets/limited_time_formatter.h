@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/text.h"
@@ -12,20 +13,20 @@ public:
     using OnTimerExpiredEvent = CallbackList<Text&>;
 
     /// "1d 1h 1m". Each term is in the largest unit that what is left exceeds, so an exact hour is "60m".
-    static std::string formatTime(int secondsAgo, int numTerms);
+    static std::string formatTime(std::int64_t secondsAgo, int numTerms);
     /// Takes what the term shows off the seconds. Empty when none are left, or more than ten years.
-    static std::string getNextFormatTimeTerm(int& secondsAgo);
+    static std::string getNextFormatTimeTerm(std::int64_t& secondsAgo);
     /// "25:00:00"
-    static std::string formatTimeColons(int secondsAgo);
+    static std::string formatTimeColons(std::int64_t secondsAgo);
 
     void Start() override { UpdateText(); }
     void Update() override { UpdateText(); }
     void UpdateText();
-    int SecondsLeft() const;
+    std::int64_t SecondsLeft() const;
     bool IsExpired() const { return SecondsLeft() == 0; }
 
     /// In game-clock seconds; 0 for no countdown.
-    int EndTime = 0;
+    std::int64_t EndTime = 0;
     /// The most terms shown.
     int Units = 3;
     bool ColonFormat = false;
