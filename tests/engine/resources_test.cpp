@@ -153,11 +153,13 @@ struct Pages {
 
 TEST_F(ResourcesTest, ADamagedFileWhoseCellsClaimTooMuchIsReadInTimeAndToItsEnd) {
     // Overflow pages 2 to 512, each leading to the next and the last back to the first, and leaves after them whose
-    // cells add up to a value that runs round that ring nearly as long as the file; then one real row.
-    constexpr std::size_t Count = 1024, Ring = 512;
+    // cells add up to a value that runs round that ring nearly as long as the file; then one real row. There are so
+    // many of those leaves that reading each of their values once, each within its own page's allowance, would take
+    // a minute: only the whole file's allowance keeps the start short.
+    constexpr std::size_t Count = 4096, Ring = 512;
     Pages file(Count);
     for (std::size_t page = 2; page <= Ring; ++page) file.Put((page - 1) * Pages::Size, 4, page == Ring ? 2 : page + 1);
-    constexpr std::size_t Least = 489, Length = Least + (Pages::Size - 4) * 1000;
+    constexpr std::size_t Least = 489, Length = Least + (Pages::Size - 4) * 4000;
     std::string record = Pages::Varint(6) + Pages::Varint(15) + Pages::Varint(13 + 2 * (Length - 7));
     record += "k" + std::string(Least - record.size() - 1, 'v');
     std::string claimsTooMuch = Pages::Varint(Length) + Pages::Varint(9) + record;
@@ -177,7 +179,7 @@ TEST_F(ResourcesTest, ADamagedFileWhoseCellsClaimTooMuchIsReadInTimeAndToItsEnd)
 
     const auto start = std::chrono::steady_clock::now();
     RestartEngine();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(Settings::Get().GetText("Marker"), "kept");
     EXPECT_FALSE(Settings::Get().Has("\tjunk"));
     EXPECT_EQ(ReadFile(folder.Path() / "settings-damaged-1.db"), file.bytes);

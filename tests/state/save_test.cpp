@@ -284,6 +284,31 @@ TEST_F(SettingsFileTest, ADamagedOneIsSetAsideAndWhatCanStillBeReadCarriesOn) {
     EXPECT_EQ(User().CurrentLevelNumber(), 24);
 }
 
+TEST_F(SettingsFileTest, AFileLostBesideItsCopyIsMadeAgainFromIt) {
+    int firstLogin = 0;
+    {
+        Driver game(options);
+        Become(game, {.level = 24});
+        User().SetSoundsOffPref(true);
+        PaidTransactions::Remember("Order-1");
+        firstLogin = User().UserStats.FirstLogin;
+        game.Away(60);
+    }
+    std::filesystem::remove(file);
+
+    Driver game(options);
+    game.Wait(1);
+    EXPECT_EQ(User().CurrentLevelNumber(), 24);
+    EXPECT_TRUE(User().SoundsOffPref());
+    EXPECT_TRUE(PaidTransactions::Contains("Order-1"));
+    EXPECT_EQ(User().UserStats.FirstLogin, firstLogin);
+    // There is no damaged file to keep or to tell of.
+    EXPECT_FALSE(game.Shows("was damaged"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings-damaged-1.db"));
+    EXPECT_THAT(game.log.warnings, testing::Contains(AllOf(HasSubstr(file.string()), HasSubstr("was missing"))));
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
 TEST_F(SettingsFileTest, ARescueKeepsEveryGameThatTheFileOrItsCopyStillHolds) {
     constexpr std::size_t PageSize = 4096;
     std::string staleLog;

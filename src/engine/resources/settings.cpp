@@ -488,11 +488,12 @@ Settings::Settings(const std::filesystem::path& folder) {
     file = folder / FileName;
     copy = folder / CopyName;
     lock = std::make_unique<FolderLock>(folder, file);
-    // Beside its copy, a file is surely the game's, and one that is no settings database was one once.
+    // Beside its copy, a file is surely the game's, and one that is no settings database was one once. One that is
+    // missing or empty there was lost, and is made again from the copy as a damaged one is.
     const bool hasCopy = std::filesystem::exists(copy);
     try {
-        if (hasCopy && std::filesystem::exists(file) && std::filesystem::file_size(file, error) == 0)
-            throw DamagedFile("{} is empty", file.string());
+        if (hasCopy && (!std::filesystem::exists(file) || std::filesystem::file_size(file, error) == 0))
+            throw DamagedFile("{} is lost", file.string());
         database = std::make_unique<Database>(file, hasCopy);
         values = database->ReadAll();
     } catch (const DamagedFile&) {
@@ -556,6 +557,7 @@ void Settings::Rescue() {
 
     // The damaged file keeps its name until the mended one takes it, so that a kill on the way leaves one or the
     // other there. The log of the last changes goes with it first, for it would be read into the mended one.
+    const bool isMissing = !std::filesystem::exists(file);
     damagedCopy = FreeDamagedName(file);
     const auto setAside = [&](const std::filesystem::path& from) {
         if (!std::filesystem::exists(from)) return;
@@ -573,10 +575,17 @@ void Settings::Rescue() {
     } catch (const BadInput& error) {
         Log::Warning("{}", error.what());
     }
-    Log::Warning(
-        "{} was damaged. It is kept as {}, and the {} settings that could be read from it, with {} more "
-        "from {}, are in a new file",
-        file.string(), damagedCopy.string(), values.size() - fromCopy, fromCopy, copy.filename().string());
+    if (isMissing) {
+        // Nothing is kept that the player could be told of.
+        Log::Warning("{} was missing, and the {} settings of {} are in a new file", file.string(), fromCopy,
+                     copy.filename().string());
+        damagedCopy.clear();
+    } else {
+        Log::Warning(
+            "{} was damaged. It is kept as {}, and the {} settings that could be read from it, with {} more "
+            "from {}, are in a new file",
+            file.string(), damagedCopy.string(), values.size() - fromCopy, fromCopy, copy.filename().string());
+    }
     database = std::make_unique<Database>(file, true);
 }
 
