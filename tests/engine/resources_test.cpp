@@ -148,6 +148,20 @@ struct Pages {
         bytes.replace(start + at, cell.size(), cell);
     }
 
+    /// A leaf of the table with these cells, in this order.
+    void Leaf(std::size_t page, const std::vector<std::string>& cells) {
+        const std::size_t start = (page - 1) * Size, header = start + (page == 1 ? 100 : 0);
+        std::size_t at = Size;
+        bytes[header] = 13;
+        Put(header + 3, 2, cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            at -= cells[i].size();
+            Put(header + 8 + 2 * i, 2, at);
+            bytes.replace(start + at, cells[i].size(), cells[i]);
+        }
+        Put(header + 5, 2, at);
+    }
+
     std::string bytes;
 };
 
@@ -182,6 +196,26 @@ TEST_F(ResourcesTest, ADamagedFileWhoseCellsClaimTooMuchIsReadInTimeAndToItsEnd)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(Settings::Get().GetText("Marker"), "kept");
     EXPECT_FALSE(Settings::Get().Has("\tjunk"));
+    EXPECT_EQ(ReadFile(folder.Path() / "settings-damaged-1.db"), file.bytes);
+}
+
+TEST_F(ResourcesTest, ACellWhoseRecordDoesNotAddUpSpendsNothingOfItsPagesAllowance) {
+    // Its length is the whole file, which a page may read, so that counting it would leave nothing for the row after
+    // it; its record says that it holds a key of one letter and a value of ten.
+    constexpr std::size_t Count = 8;
+    Pages file(Count);
+    std::string record = Pages::Varint(3) + Pages::Varint(15) + Pages::Varint(13 + 2 * 10) + "k";
+    record += std::string(489 - record.size(), 'v');
+    const std::string doesNotAddUp =
+        Pages::Varint(Count * Pages::Size) + Pages::Varint(9) + record + std::string("\0\0\0\2", 4);
+    const std::string row = Pages::Varint(3) + Pages::Varint(25) + Pages::Varint(21) + "Markerkept";
+    file.Leaf(3, {doesNotAddUp, Pages::Varint(row.size()) + Pages::Varint(7) + row});
+    engine.reset();
+    std::filesystem::remove(folder.Path() / "settings-copy.db");
+    WriteFile(folder.Path() / "settings.db", file.bytes);
+
+    RestartEngine();
+    EXPECT_EQ(Settings::Get().GetText("Marker"), "kept");
     EXPECT_EQ(ReadFile(folder.Path() / "settings-damaged-1.db"), file.bytes);
 }
 
