@@ -33,6 +33,7 @@ struct Engine::Services {
           settings(options.dataFolder),
           device(options.simulatedStart.has_value()),
           audio(!options.simulatedStart) {
+        clock.simulatedUtcOffset = options.simulatedUtcOffset;
         input.pickInSpace = [this](Vec2 point) { return physics.Pick(point); };
     }
 

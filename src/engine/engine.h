@@ -21,6 +21,8 @@ struct EngineOptions {
     /// When set, the calendar starts here and only frames move it, and the device is left alone: nothing is heard and
     /// no address is opened.
     std::optional<Clock::Instant> simulatedStart;
+    /// The time zone of the simulated calendar, from the start on.
+    std::chrono::seconds simulatedUtcOffset{0};
     /// Whether the debug buttons and screens are offered.
     bool debug = false;
 };

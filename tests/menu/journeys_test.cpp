@@ -255,7 +255,10 @@ struct DailyPay {
 /// A player who takes every daily reward there is at each start, whatever the clock reads. They began the day before.
 class DailyRewardTest : public JourneyTest {
 protected:
-    DailyRewardTest() : JourneyTest({.simulatedStart = Driver::DefaultStart - std::chrono::days(1)}) {}
+    /// In a time zone so far ahead of UTC.
+    explicit DailyRewardTest(std::chrono::seconds utcOffset = {})
+        : JourneyTest(
+              {.simulatedStart = Driver::DefaultStart - std::chrono::days(1), .simulatedUtcOffset = utcOffset}) {}
 
     static std::shared_ptr<Fish> Giver() { return *std::ranges::find(Tanks().Fish, "RoyalGramma", &Fish::FishId); }
 
@@ -493,6 +496,19 @@ TEST_F(DailyRewardTest, AFishOfEverySoManyDaysGivesOnceInThemWithTheClockPutBack
             {day, 13, Day + DailyPay{.every2 = day % 2 == 1, .every3 = day % 3 == 2, .every5 = day % 5 == 4}});
     }
     ExpectEachStartToPay(starts, true, true);
+}
+
+/// Thirteen hours ahead of UTC, where the first start at noon UTC falls on the next local day, an hour after midnight.
+class FarEastTest : public DailyRewardTest {
+protected:
+    FarEastTest() : DailyRewardTest(std::chrono::hours(13)) {}
+};
+
+TEST_F(FarEastTest, TheLocalDayBeforeTheFirstStartPaysNothingThoughTheStartWasOnItInUtc) {
+    // Hours are UTC. The local day of the first start pays, but for the hints of the start itself; the local day
+    // before it and the one before that pay nothing; the next local days pay.
+    ExpectEachStartToPay({{-1, 13, {1, 0, 1, 1, 1, 0}}, {0, 13, Day}, {-2, 13, None}, {-2, 5, None}, {1, 13, Day}},
+                         false, true);
 }
 
 TEST_F(DailyRewardTest, AnHonestPlayerAtRandomHoursGetsEveryRewardOnEachDayItIsDue) {

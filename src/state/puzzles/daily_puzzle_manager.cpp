@@ -13,11 +13,12 @@ constexpr ZotTime::Rotation Days{SECONDS_PER_DAY, ROTATION_OFFSET};
 
 }  // namespace
 
-/// The first login is stored in UTC. West of Greenwich its day there can be the player's tomorrow, which must not lock
-/// them out, so it is taken in local time when that is earlier.
+/// The first login is stored in UTC, and its day is the local one, in today's time zone: West of Greenwich its day in
+/// UTC can be the player's tomorrow, which must not lock them out, and East of it the player's yesterday, a day before
+/// the first start that must not pay. An honest clock is never on a local day before it.
 int FirstLoginDate(const UserStats& stats) {
     if (stats.FirstLogin == 0) return CurrentPuzzleDate();
-    return CurrentPuzzleDate(stats.FirstLogin + std::min<std::int64_t>(ZotTime::UtcOffset(), 0));
+    return CurrentPuzzleDate(stats.FirstLogin + ZotTime::UtcOffset());
 }
 
 int CurrentPuzzleDate(std::int64_t localTimestamp) {
