@@ -8,6 +8,7 @@
 #include "base/bad_input.h"
 #include "base/log.h"
 #include "engine/device/quiet_probe.h"
+#include "engine/device/window_manager.h"
 #include "engine/device/x_errors.h"
 #include "engine/draw/gl/renderer.h"
 #include "engine/resources/assets.h"
@@ -77,6 +78,7 @@ std::optional<WindowPlace> UsableArea() {
 WindowFrame FrameOf(SDL_Window* window) {
     constexpr int Tries = 25, MillisecondsApart = 10;
     WindowFrame frame;
+    if (!MayHaveWindowManager(window)) return frame;
     for (int tries = 0; tries < Tries && frame.topLeft + frame.bottomRight == glm::ivec2(0); ++tries) {
         if (tries > 0) SDL_Delay(MillisecondsApart);
         SDL_PumpEvents();
