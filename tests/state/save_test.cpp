@@ -242,14 +242,27 @@ void DamagePages(const std::filesystem::path& file, int first, int count) {
     WriteFile(file, bytes);
 }
 
+/// The saved game, a preference, a paid order and the statistics: each of them is a key of its own. Gives the first
+/// login, by which the statistics are known again.
+std::int64_t BecomeAPlayerOfLevel24WithAKeyOfEachKind(Driver& game) {
+    Become(game, {.level = 24});
+    UserState::Instance->SetSoundsOffPref(true);
+    PaidTransactions::Remember("Order-1");
+    return UserState::Instance->UserStats.FirstLogin;
+}
+
+void ExpectThePlayerOfLevel24Back(std::int64_t firstLogin) {
+    EXPECT_EQ(UserState::Instance->CurrentLevelNumber(), 24);
+    EXPECT_TRUE(UserState::Instance->SoundsOffPref());
+    EXPECT_TRUE(PaidTransactions::Contains("Order-1"));
+    EXPECT_EQ(UserState::Instance->UserStats.FirstLogin, firstLogin);
+}
+
 TEST_F(SettingsFileTest, ADamagedOneIsSetAsideAndWhatCanStillBeReadCarriesOn) {
-    int firstLogin = 0;
+    std::int64_t firstLogin = 0;
     {
         Driver game(options);
-        Become(game, {.level = 24});
-        User().SetSoundsOffPref(true);
-        PaidTransactions::Remember("Order-1");
-        firstLogin = User().UserStats.FirstLogin;
+        firstLogin = BecomeAPlayerOfLevel24WithAKeyOfEachKind(game);
         // Written last, a long text takes the pages in the middle of the file and past the end of the rest.
         Settings::Get().SetText("Notes", std::string(16 * 4096, 'n'));
         User().SaveState();
@@ -260,10 +273,7 @@ TEST_F(SettingsFileTest, ADamagedOneIsSetAsideAndWhatCanStillBeReadCarriesOn) {
 
     Driver game(options);
     game.Wait(1);
-    EXPECT_EQ(User().CurrentLevelNumber(), 24);
-    EXPECT_TRUE(User().SoundsOffPref());
-    EXPECT_TRUE(PaidTransactions::Contains("Order-1"));
-    EXPECT_EQ(User().UserStats.FirstLogin, firstLogin);
+    ExpectThePlayerOfLevel24Back(firstLogin);
     // The copy of the settings gives back what the damaged pages held.
     EXPECT_EQ(Settings::Get().GetText("Notes"), std::string(16 * 4096, 'n'));
     EXPECT_EQ(ReadFile(folder.Path() / "settings-damaged-1.db"), damaged);
@@ -285,23 +295,17 @@ TEST_F(SettingsFileTest, ADamagedOneIsSetAsideAndWhatCanStillBeReadCarriesOn) {
 }
 
 TEST_F(SettingsFileTest, AFileLostBesideItsCopyIsMadeAgainFromIt) {
-    int firstLogin = 0;
+    std::int64_t firstLogin = 0;
     {
         Driver game(options);
-        Become(game, {.level = 24});
-        User().SetSoundsOffPref(true);
-        PaidTransactions::Remember("Order-1");
-        firstLogin = User().UserStats.FirstLogin;
+        firstLogin = BecomeAPlayerOfLevel24WithAKeyOfEachKind(game);
         game.Away(60);
     }
     std::filesystem::remove(file);
 
     Driver game(options);
     game.Wait(1);
-    EXPECT_EQ(User().CurrentLevelNumber(), 24);
-    EXPECT_TRUE(User().SoundsOffPref());
-    EXPECT_TRUE(PaidTransactions::Contains("Order-1"));
-    EXPECT_EQ(User().UserStats.FirstLogin, firstLogin);
+    ExpectThePlayerOfLevel24Back(firstLogin);
     // There is no damaged file to keep or to tell of.
     EXPECT_FALSE(game.Shows("was damaged"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings-damaged-1.db"));

@@ -24,20 +24,27 @@ void BuildUpdatePanel(UIManager& ui) {
     update.OnClick(ui, &UIManager::AcceptUpdate);
 }
 
+/// A notice over every screen that the player has to acknowledge, with a text that is filled in when it shows.
+std::pair<SceneObject&, Text&> BuildNotice(UIManager& ui, const char* name, std::string title,
+                                           void (UIManager::*acknowledge)()) {
+    SceneObject& panel = AddCanvas(ui.Object(), name, theme::Layer::Notice).SetActive(false);
+    const theme::DialogFrame frame = theme::BuildDialogFrame(panel, std::move(title), {.closable = false});
+    Text& prompt = theme::Paragraph(frame.body, "");
+    theme::PrimaryButton(frame.body, "Okay", Tr("Okay")).OnClick(ui, acknowledge);
+    return {panel, prompt};
+}
+
 void BuildRescuePanel(UIManager& ui) {
-    SceneObject& panel = AddCanvas(ui.Object(), "SettingsRescued", theme::Layer::Notice).SetActive(false);
-    const theme::DialogFrame frame = theme::BuildDialogFrame(panel, Tr("SettingsDamagedTitle"), {.closable = false});
+    auto [panel, prompt] =
+        BuildNotice(ui, "SettingsRescued", Tr("SettingsDamagedTitle"), &UIManager::AcknowledgeRescue);
     ui.settingsRescued = panel;
-    ui.rescuePrompt = theme::Paragraph(frame.body, "");
-    theme::PrimaryButton(frame.body, "Okay", Tr("Okay")).OnClick(ui, &UIManager::AcknowledgeRescue);
+    ui.rescuePrompt = prompt;
 }
 
 void BuildNotSavingPanel(UIManager& ui) {
-    SceneObject& panel = AddCanvas(ui.Object(), "NotSaving", theme::Layer::Notice).SetActive(false);
-    const theme::DialogFrame frame = theme::BuildDialogFrame(panel, Tr("ProgressNotSavedTitle"), {.closable = false});
+    auto [panel, prompt] = BuildNotice(ui, "NotSaving", Tr("ProgressNotSavedTitle"), &UIManager::AcknowledgeNotSaving);
     ui.notSaving = panel;
-    ui.notSavingPrompt = theme::Paragraph(frame.body, "");
-    theme::PrimaryButton(frame.body, "Okay", Tr("Okay")).OnClick(ui, &UIManager::AcknowledgeNotSaving);
+    ui.notSavingPrompt = prompt;
 }
 
 ParticleSystem& AddRisingBubbles(SceneObject& parent, float rate, float speed) {
